@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Pexora
+{
+// What the command line asked for.
+struct SAppOptions
+{
+    bool Help = false;
+    bool Version = false;
+    bool Headless = false;
+    std::optional<uint64_t> Frames;  // run this many frames, then quit as a player would
+    std::optional<uint32_t> Seed;
+    std::string DataDir;  // empty: the platform's data folder
+};
+
+struct SAppOptionsResult
+{
+    SAppOptions Options;
+    std::string Error;  // one line; empty when the command line was good
+};
+
+SAppOptionsResult ParseAppOptions(const std::vector<std::string>& args);
+std::string AppUsage();
+}  // namespace Pexora

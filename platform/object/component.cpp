@@ -1,0 +1,56 @@
+#include "platform/object/component.h"
+
+#include "platform/object/object.h"
+#include "platform/object/world.h"
+
+namespace Platform
+{
+CComponent::~CComponent()
+{
+    m_token->Alive = false;
+}
+
+CTransform& CComponent::Transform() const
+{
+    return m_object->Transform();
+}
+
+CWorld& CComponent::World() const
+{
+    return m_object->World();
+}
+
+const std::string& CComponent::Name() const
+{
+    return m_object->Name();
+}
+
+void CComponent::SetEnabled(bool enabled)
+{
+    if (m_enabled == enabled)
+        return;
+    m_enabled = enabled;
+    if (m_destroyPending)
+        return;
+    const bool shouldBeActive = enabled && m_object->ActiveInHierarchy();
+    if (shouldBeActive && !m_active)
+        World().ComponentActivated(*this);
+    else if (!shouldBeActive && m_active)
+        World().ComponentDeactivated(*this);
+}
+
+CRoutineHandle CComponent::StartRoutine(CRoutine routine)
+{
+    return World().StartRoutine(*this, std::move(routine));
+}
+
+void CComponent::StopRoutine(CRoutineHandle handle)
+{
+    World().StopRoutine(handle);
+}
+
+void CComponent::StopAllRoutines()
+{
+    World().StopAllRoutines(*this);
+}
+}  // namespace Platform

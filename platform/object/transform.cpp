@@ -1,0 +1,81 @@
+#include "platform/object/transform.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/object/object.h"
+
+namespace Platform
+{
+CTransform* CTransform::Parent() const
+{
+    CObject* parent = m_owner.Parent();
+    return parent != nullptr ? &parent->Transform() : nullptr;
+}
+
+void CTransform::SetParent(CTransform* parent, bool keepWorld)
+{
+    m_owner.SetParent(parent != nullptr ? &parent->Object() : nullptr, keepWorld);
+}
+
+glm::mat4 CTransform::LocalMatrix() const
+{
+    glm::mat4 m = glm::translate(glm::mat4(1.0f), m_localPosition);
+    m *= glm::mat4_cast(m_localRotation);
+    return glm::scale(m, m_localScale);
+}
+
+glm::mat4 CTransform::LocalToWorld() const
+{
+    const CTransform* parent = Parent();
+    return parent != nullptr ? parent->LocalToWorld() * LocalMatrix() : LocalMatrix();
+}
+
+glm::vec3 CTransform::Position() const
+{
+    const CTransform* parent = Parent();
+    return parent != nullptr ? parent->TransformPoint(m_localPosition) : m_localPosition;
+}
+
+glm::quat CTransform::Rotation() const
+{
+    const CTransform* parent = Parent();
+    return parent != nullptr ? parent->Rotation() * m_localRotation : m_localRotation;
+}
+
+glm::vec3 CTransform::LossyScale() const
+{
+    const CTransform* parent = Parent();
+    return parent != nullptr ? parent->LossyScale() * m_localScale : m_localScale;
+}
+
+void CTransform::SetPosition(const glm::vec3& world)
+{
+    const CTransform* parent = Parent();
+    m_localPosition = parent != nullptr ? parent->InverseTransformPoint(world) : world;
+}
+
+void CTransform::SetRotation(const glm::quat& world)
+{
+    const CTransform* parent = Parent();
+    m_localRotation = parent != nullptr ? glm::inverse(parent->Rotation()) * world : world;
+}
+
+void CTransform::LookAt(const glm::vec3& target, const glm::vec3& up)
+{
+    const glm::vec3 direction = target - Position();
+    if (glm::dot(direction, direction) < 1e-12f)
+        return;
+    // quatLookAtLH keeps +Z forward, matching Forward().
+    SetRotation(glm::quatLookAtLH(glm::normalize(direction), up));
+}
+
+glm::vec3 CTransform::TransformPoint(const glm::vec3& local) const
+{
+    return glm::vec3(LocalToWorld() * glm::vec4(local, 1.0f));
+}
+
+glm::vec3 CTransform::InverseTransformPoint(const glm::vec3& world) const
+{
+    return glm::vec3(WorldToLocal() * glm::vec4(world, 1.0f));
+}
+}  // namespace Platform

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+namespace Platform
+{
+class CObject;
+
+// Position, rotation and scale of an object relative to its parent. The hierarchy itself lives
+// on CObject; the transform only reads it to compose world values.
+class CTransform
+{
+public:
+    explicit CTransform(CObject& owner) : m_owner(owner) {}
+
+    CObject& Object() const { return m_owner; }
+    CTransform* Parent() const;
+    // Re-parents the owning object; keepWorld preserves the world position, rotation and scale.
+    void SetParent(CTransform* parent, bool keepWorld = true);
+
+    const glm::vec3& LocalPosition() const { return m_localPosition; }
+    const glm::quat& LocalRotation() const { return m_localRotation; }
+    const glm::vec3& LocalScale() const { return m_localScale; }
+    void SetLocalPosition(const glm::vec3& p) { m_localPosition = p; }
+    void SetLocalRotation(const glm::quat& r) { m_localRotation = r; }
+    void SetLocalScale(const glm::vec3& s) { m_localScale = s; }
+
+    glm::vec3 Position() const;
+    glm::quat Rotation() const;
+    glm::vec3 LossyScale() const;
+    void SetPosition(const glm::vec3& world);
+    void SetRotation(const glm::quat& world);
+    void SetPositionAndRotation(const glm::vec3& position, const glm::quat& rotation)
+    {
+        SetPosition(position);
+        SetRotation(rotation);
+    }
+
+    glm::mat4 LocalMatrix() const;
+    glm::mat4 LocalToWorld() const;
+    glm::mat4 WorldToLocal() const { return glm::inverse(LocalToWorld()); }
+
+    glm::vec3 Forward() const { return Rotation() * glm::vec3(0, 0, 1); }
+    glm::vec3 Right() const { return Rotation() * glm::vec3(1, 0, 0); }
+    glm::vec3 Up() const { return Rotation() * glm::vec3(0, 1, 0); }
+    void LookAt(const glm::vec3& target, const glm::vec3& up = glm::vec3(0, 1, 0));
+
+    glm::vec3 TransformPoint(const glm::vec3& local) const;
+    glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
+
+private:
+    CObject& m_owner;
+    glm::vec3 m_localPosition{0.0f};
+    glm::quat m_localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 m_localScale{1.0f};
+};
+}  // namespace Platform

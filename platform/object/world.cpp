@@ -1,0 +1,536 @@
+#include "platform/object/world.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "platform/core/format.h"
+#include "platform/core/log.h"
+#include "platform/object/templates.h"
+
+namespace Platform
+{
+namespace
+{
+CWorld* g_current = nullptr;
+}
+
+CWorld::CWorld()
+{
+    assert(g_current == nullptr && "one world at a time");
+    g_current = this;
+    m_scenes.push_back(std::make_unique<CScene>("Main"));
+    m_activeScene = m_scenes.back().get();
+}
+
+CWorld::~CWorld()
+{
+    if (!m_quitting)
+        Quit();
+    m_routines.clear();
+    m_objects.clear();
+    if (g_current == this)
+        g_current = nullptr;
+}
+
+CWorld& CWorld::Current()
+{
+    assert(g_current != nullptr);
+    return *g_current;
+}
+
+bool CWorld::HasCurrent()
+{
+    return g_current != nullptr;
+}
+
+void CWorld::Step(double unscaledDeltaSeconds)
+{
+    m_clock.Advance(unscaledDeltaSeconds);
+    ApplyAsyncLoads();
+    RunPhase(EFramePhase::Input);
+    RunBegins();
+    RunTicks(false);
+    StepRoutines();
+    RunTicks(true);
+    ApplyDestroys();
+    RunPhase(EFramePhase::Camera);
+    RunPhase(EFramePhase::Render);
+}
+
+template <typename F>
+void CWorld::ForEachActiveComponent(F&& f)
+{
+    ++m_walkDepth;
+    for (size_t i = 0; i < m_tickList.size(); ++i)
+        if (CComponent* c = m_tickList[i]; c != nullptr && c->m_active)
+            f(*c);
+    --m_walkDepth;
+    if (m_walkDepth == 0)
+        std::erase(m_tickList, nullptr);
+}
+
+void CWorld::SendAppPause(bool paused)
+{
+    ForEachActiveComponent([paused](CComponent& c) { c.OnAppPause(paused); });
+}
+
+void CWorld::SendAppFocus(bool focused)
+{
+    ForEachActiveComponent([focused](CComponent& c) { c.OnAppFocus(focused); });
+}
+
+void CWorld::Quit()
+{
+    if (m_quitting)
+        return;
+    m_quitting = true;
+    ForEachActiveComponent([](CComponent& c) { c.OnAppQuit(); });
+    for (const auto& scene : m_scenes)
+        for (CObject* root : scene->m_roots)
+            Destroy(root);
+    ApplyDestroys();
+}
+
+int CWorld::AddPhaseHandler(EFramePhase phase, std::function<void()> handler)
+{
+    const int id = m_nextPhaseHandlerId++;
+    m_phaseHandlers.push_back({id, phase, std::move(handler)});
+    return id;
+}
+
+void CWorld::RemovePhaseHandler(int id)
+{
+    for (auto& h : m_phaseHandlers)
+        if (h.Id == id)
+            h.Handler = nullptr;
+}
+
+void CWorld::RunPhase(EFramePhase phase)
+{
+    for (size_t i = 0; i < m_phaseHandlers.size(); ++i)
+        if (m_phaseHandlers[i].Phase == phase && m_phaseHandlers[i].Handler)
+        {
+            auto handler = m_phaseHandlers[i].Handler;
+            handler();
+        }
+    std::erase_if(m_phaseHandlers, [](const SPhaseHandler& h) { return !h.Handler; });
+}
+
+// Scenes ---------------------------------------------------------------------------------------
+
+CScene& CWorld::ActiveScene()
+{
+    return *m_activeScene;
+}
+
+void CWorld::SetActiveScene(CScene& scene)
+{
+    m_activeScene = &scene;
+}
+
+CScene* CWorld::FindScene(const std::string& name)
+{
+    for (const auto& scene : m_scenes)
+        if (scene->Name() == name)
+            return scene.get();
+    return nullptr;
+}
+
+CScene& CWorld::BuildScene(const std::string& name)
+{
+    m_scenes.push_back(std::make_unique<CScene>(name));
+    CScene& scene = *m_scenes.back();
+    CScene* previous = m_activeScene;
+    m_activeScene = &scene;  // objects made by the builder belong to the new scene
+    if (const CSceneRegistry::Builder* builder = CSceneRegistry::Find(name))
+        (*builder)(*this, scene);
+    m_activeScene = previous;
+    return scene;
+}
+
+CScene* CWorld::LoadScene(const std::string& name, bool additive)
+{
+    if (CSceneRegistry::Find(name) == nullptr)
+    {
+        CLog::Error(Format("Scene '{0}' is not registered", name));
+        return nullptr;
+    }
+    if (!additive)
+    {
+        for (const auto& scene : m_scenes)
+            if (scene.get() != m_persistentScene)
+                UnloadScene(scene->Name());
+    }
+    CScene& scene = BuildScene(name);
+    if (!additive)
+        m_activeScene = &scene;
+    return &scene;
+}
+
+std::shared_ptr<CAsyncOperation> CWorld::LoadSceneAsync(const std::string& name)
+{
+    auto operation = std::make_shared<CAsyncOperation>();
+    m_pendingLoads.emplace_back(name, operation);
+    return operation;
+}
+
+void CWorld::ApplyAsyncLoads()
+{
+    while (!m_pendingLoads.empty())
+    {
+        auto [name, operation] = std::move(m_pendingLoads.front());
+        m_pendingLoads.pop_front();
+        operation->m_scene = LoadScene(name, true);
+        operation->m_done = true;
+    }
+}
+
+void CWorld::UnloadScene(const std::string& name)
+{
+    CScene* scene = FindScene(name);
+    if (scene == nullptr || scene == m_persistentScene || !scene->m_loaded)
+        return;
+    scene->m_loaded = false;
+    for (CObject* root : scene->m_roots)
+        Destroy(root);
+    ApplyDestroys();
+    if (m_activeScene == scene)
+    {
+        m_activeScene = nullptr;
+        for (const auto& s : m_scenes)
+            if (s.get() != scene && s.get() != m_persistentScene)
+            {
+                m_activeScene = s.get();
+                break;
+            }
+    }
+    std::erase_if(m_scenes, [scene](const auto& s) { return s.get() == scene; });
+    if (m_activeScene == nullptr)
+    {
+        m_scenes.push_back(std::make_unique<CScene>("Main"));
+        m_activeScene = m_scenes.back().get();
+    }
+}
+
+void CWorld::DontDestroyOnLoad(CObject& object)
+{
+    CObject* root = &object;
+    while (root->m_parent != nullptr)
+        root = root->m_parent;
+    if (m_persistentScene == nullptr)
+    {
+        m_scenes.push_back(std::make_unique<CScene>(kPersistentSceneName));
+        m_persistentScene = m_scenes.back().get();
+    }
+    if (root->m_scene != m_persistentScene)
+    {
+        RemoveRoot(*root);
+        MoveToScene(*root, *m_persistentScene);
+        m_persistentScene->m_roots.push_back(root);
+    }
+}
+
+void CWorld::AddRoot(CObject& object, CScene& scene)
+{
+    object.m_scene = &scene;
+    scene.m_roots.push_back(&object);
+}
+
+void CWorld::RemoveRoot(CObject& object)
+{
+    if (object.m_scene != nullptr)
+        std::erase(object.m_scene->m_roots, &object);
+}
+
+void CWorld::MoveToScene(CObject& object, CScene& scene)
+{
+    object.m_scene = &scene;
+    for (CObject* child : object.m_children)
+        MoveToScene(*child, scene);
+}
+
+// Objects --------------------------------------------------------------------------------------
+
+CObject& CWorld::CreateObject(std::string name, CObject* parent)
+{
+    m_objects.push_back(std::make_unique<CObject>(*this, std::move(name)));
+    CObject& object = *m_objects.back();
+    if (parent != nullptr)
+    {
+        object.m_parent = parent;
+        object.m_scene = parent->m_scene;
+        parent->m_children.push_back(&object);
+    }
+    else
+        AddRoot(object, ActiveScene());
+    return object;
+}
+
+CObject* CWorld::Instantiate(const std::string& templatePath, CObject* parent)
+{
+    const CTemplateRegistry::Builder* builder = CTemplateRegistry::Find(templatePath);
+    if (builder == nullptr)
+        return nullptr;
+    const size_t slash = templatePath.find_last_of('/');
+    CObject& object =
+        CreateObject(slash == std::string::npos ? templatePath : templatePath.substr(slash + 1), parent);
+    (*builder)(object);
+    return &object;
+}
+
+void CWorld::Destroy(CObject* object)
+{
+    if (object == nullptr || object->m_destroyPending)
+        return;
+    object->m_destroyPending = true;
+    m_destroyObjects.push_back(object);
+}
+
+void CWorld::Destroy(CComponent* component)
+{
+    if (component == nullptr || component->m_destroyPending)
+        return;
+    component->m_destroyPending = true;
+    m_destroyComponents.push_back(component);
+}
+
+void CWorld::ApplyDestroys()
+{
+    // A teardown may destroy more; keep going until nothing is pending.
+    while (!m_destroyObjects.empty() || !m_destroyComponents.empty())
+    {
+        std::vector<CComponent*> components;
+        components.swap(m_destroyComponents);
+        for (CComponent* c : components)
+        {
+            if (c->m_object->IsDestroyed())
+                continue;  // its object's destroy tears it down
+            TeardownComponent(*c);
+            auto& list = c->m_object->m_components;
+            std::erase_if(list, [c](const auto& owned) { return owned.get() == c; });
+        }
+        std::vector<CObject*> objects;
+        objects.swap(m_destroyObjects);
+        for (CObject* o : objects)
+        {
+            // A descendant of an object also being destroyed goes with its ancestor.
+            bool ancestorPending = false;
+            for (CObject* p = o->m_parent; p != nullptr; p = p->m_parent)
+                if (p->m_destroyPending)
+                    ancestorPending = true;
+            if (!ancestorPending)
+                DestroyNow(*o);
+        }
+    }
+}
+
+void CWorld::TeardownComponent(CComponent& component)
+{
+    component.m_destroyPending = true;
+    if (component.m_active)
+        ComponentDeactivated(component);
+    StopAllRoutines(component);
+    component.OnTeardown();
+    component.m_token->Alive = false;
+    std::replace(m_tickList.begin(), m_tickList.end(), &component, static_cast<CComponent*>(nullptr));
+    std::replace(m_beginQueue.begin(), m_beginQueue.end(), &component, static_cast<CComponent*>(nullptr));
+    if (m_walkDepth == 0)
+        std::erase(m_tickList, nullptr);
+}
+
+void CWorld::DestroyNow(CObject& object)
+{
+    object.m_destroyPending = true;
+    for (size_t i = 0; i < object.m_components.size(); ++i)
+        TeardownComponent(*object.m_components[i]);
+    // Children after their parent; copy, since teardown may re-parent.
+    const std::vector<CObject*> children = object.m_children;
+    for (CObject* child : children)
+        DestroyNow(*child);
+
+    if (object.m_parent != nullptr)
+        std::erase(object.m_parent->m_children, &object);
+    else
+        RemoveRoot(object);
+    object.m_token->Alive = false;
+    auto it = std::find_if(m_objects.begin(), m_objects.end(), [&](const auto& o) { return o.get() == &object; });
+    if (it != m_objects.end())
+    {
+        std::unique_ptr<CObject> owned = std::move(*it);
+        *it = std::move(m_objects.back());
+        m_objects.pop_back();
+        owned->m_children.clear();
+    }
+}
+
+// Life cycle -----------------------------------------------------------------------------------
+
+void CWorld::ComponentActivated(CComponent& component)
+{
+    component.m_active = true;
+    if (!component.m_inTickList)
+    {
+        component.m_inTickList = true;
+        m_tickList.push_back(&component);
+    }
+    if (!component.m_begun && !component.m_beginQueued)
+    {
+        component.m_beginQueued = true;
+        m_beginQueue.push_back(&component);
+    }
+    component.OnActivate();
+}
+
+void CWorld::ComponentDeactivated(CComponent& component)
+{
+    component.m_active = false;
+    if (component.m_inTickList)
+    {
+        component.m_inTickList = false;
+        std::replace(m_tickList.begin(), m_tickList.end(), &component, static_cast<CComponent*>(nullptr));
+        if (m_walkDepth == 0)
+            std::erase(m_tickList, nullptr);
+    }
+    StopAllRoutines(component);
+    component.OnDeactivate();
+}
+
+void CWorld::RunBegins()
+{
+    // Components queued while running OnBegin wait for the next frame.
+    std::vector<CComponent*> queue;
+    queue.swap(m_beginQueue);
+    for (CComponent* c : queue)
+    {
+        if (c == nullptr)
+            continue;
+        c->m_beginQueued = false;
+        if (c->m_begun || c->m_destroyPending)
+            continue;
+        if (!c->m_active)
+            continue;  // queued again when it next activates
+        c->m_begun = true;
+        c->OnBegin();
+    }
+}
+
+void CWorld::RunTicks(bool late)
+{
+    ForEachActiveComponent([late](CComponent& c) {
+        if (!c.m_begun)
+            return;  // its first Tick comes after OnBegin, next frame
+        if (late)
+            c.LateTick();
+        else
+            c.Tick();
+    });
+}
+
+// Routines -------------------------------------------------------------------------------------
+
+CRoutineHandle CWorld::StartRoutine(CComponent& owner, CRoutine routine)
+{
+    if (!routine.Valid() || owner.IsDestroyed() || !owner.m_active)
+        return {};
+    const uint64_t id = m_nextRoutineId++;
+    m_routines.push_back({id, &owner, routine.Release(), false});
+    StepRoutine(m_routines.size() - 1);
+    if (m_routineWalkDepth == 0 && m_runningRoutines.empty())
+        CompactRoutines();
+    return {id};
+}
+
+bool CWorld::StepRoutine(size_t index)
+{
+    SRoutineEntry& entry = m_routines[index];
+    if (entry.Stopped || !entry.Root)
+        return false;
+    CRoutine::Handle innermost = entry.Root;
+    while (innermost.promise().Child)
+        innermost = innermost.promise().Child;
+    if (!innermost.promise().Wait.IsSatisfied(m_clock))
+        return true;
+    innermost.promise().Wait = {};
+    const uint64_t id = entry.Id;
+    m_runningRoutines.push_back(id);
+    innermost.resume();
+    m_runningRoutines.pop_back();
+    // The vector may have grown while the routine ran.
+    SRoutineEntry& after = m_routines[index];
+    if (after.Root && after.Root.done())
+    {
+        if (after.Root.promise().Exception)
+        {
+            try
+            {
+                std::rethrow_exception(after.Root.promise().Exception);
+            }
+            catch (const std::exception& e)
+            {
+                CLog::Error(Format("Routine of {0} threw: {1}", after.Owner->Name(), e.what()));
+            }
+            catch (...)
+            {
+                CLog::Error(Format("Routine of {0} threw", after.Owner->Name()));
+            }
+        }
+        after.Stopped = true;
+    }
+    if (after.Stopped)
+        ReleaseRoutine(after);
+    return true;
+}
+
+void CWorld::StepRoutines()
+{
+    ++m_routineWalkDepth;
+    const size_t count = m_routines.size();  // routines started during the walk ran their first step already
+    for (size_t i = 0; i < count; ++i)
+        StepRoutine(i);
+    --m_routineWalkDepth;
+    if (m_routineWalkDepth == 0)
+        CompactRoutines();
+}
+
+void CWorld::ReleaseRoutine(SRoutineEntry& entry)
+{
+    entry.Stopped = true;
+    if (!entry.Root)
+        return;
+    if (std::find(m_runningRoutines.begin(), m_runningRoutines.end(), entry.Id) != m_runningRoutines.end())
+        return;  // still on the stack; released once its step returns
+    CRoutine::Handle root = entry.Root;
+    entry.Root = {};
+    root.destroy();
+}
+
+void CWorld::CompactRoutines()
+{
+    std::erase_if(m_routines, [](const SRoutineEntry& e) { return !e.Root; });
+}
+
+void CWorld::StopRoutine(CRoutineHandle handle)
+{
+    for (SRoutineEntry& entry : m_routines)
+        if (entry.Id == handle.Id && handle.Valid())
+        {
+            ReleaseRoutine(entry);
+            return;
+        }
+}
+
+void CWorld::StopAllRoutines(const CComponent& owner)
+{
+    for (size_t i = 0; i < m_routines.size(); ++i)
+        if (m_routines[i].Owner == &owner)
+            ReleaseRoutine(m_routines[i]);
+}
+
+bool CWorld::IsRoutineRunning(CRoutineHandle handle) const
+{
+    for (const SRoutineEntry& entry : m_routines)
+        if (entry.Id == handle.Id && handle.Valid())
+            return !entry.Stopped && entry.Root;
+    return false;
+}
+}  // namespace Platform

@@ -1,0 +1,168 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/object/object.h"
+#include "platform/object/scene.h"
+#include "platform/routines/routine.h"
+#include "platform/time/frame_clock.h"
+
+namespace Platform
+{
+// The phases of one frame that systems outside the component tree plug into.
+enum class EFramePhase
+{
+    Input,   // before any Tick
+    Camera,  // after the deferred destroys
+    Render,  // last
+};
+
+// Owns every scene, object and routine and runs the frame.
+//
+// One frame (Step), in this order:
+//   1. clock advances, finished asynchronous scene loads are applied;
+//   2. Input phase handlers;
+//   3. OnBegin of components added or enabled since the last frame;
+//   4. Tick of every active and enabled component, in the order they became active;
+//   5. routine steps, in the order the routines were started;
+//   6. LateTick of every active and enabled component;
+//   7. deferred destroys (OnDeactivate, then OnTeardown, object before its children);
+//   8. Camera phase handlers;  9. Render phase handlers.
+// Objects made or enabled during a walk join the next walk; destroys wait for step 7.
+class CWorld
+{
+public:
+    static constexpr const char* kPersistentSceneName = "DontDestroyOnLoad";
+
+    CWorld();
+    CWorld(const CWorld&) = delete;
+    CWorld& operator=(const CWorld&) = delete;
+    ~CWorld();
+
+    // The world being run; there is one at a time.
+    static CWorld& Current();
+    static bool HasCurrent();
+
+    CFrameClock& Clock() { return m_clock; }
+    const CFrameClock& Clock() const { return m_clock; }
+    void Step(double unscaledDeltaSeconds);
+
+    // Application events, passed to every active and enabled component.
+    void SendAppPause(bool paused);
+    void SendAppFocus(bool focused);
+    // OnAppQuit to every component, then every object is destroyed.
+    void Quit();
+    bool IsQuitting() const { return m_quitting; }
+
+    int AddPhaseHandler(EFramePhase phase, std::function<void()> handler);
+    void RemovePhaseHandler(int id);
+
+    // Scenes.
+    CScene& ActiveScene();
+    void SetActiveScene(CScene& scene);
+    CScene* FindScene(const std::string& name);
+    const std::vector<std::unique_ptr<CScene>>& Scenes() const { return m_scenes; }
+    // Builds a registered scene now (additively, or replacing every non-persistent scene).
+    CScene* LoadScene(const std::string& name, bool additive = true);
+    // Builds a registered scene at the start of the next frame.
+    std::shared_ptr<CAsyncOperation> LoadSceneAsync(const std::string& name);
+    void UnloadScene(const std::string& name);
+    void DontDestroyOnLoad(CObject& object);
+
+    // Objects.
+    CObject& CreateObject(std::string name, CObject* parent = nullptr);
+    // Makes an object from a registered template; null when no template has that path.
+    CObject* Instantiate(const std::string& templatePath, CObject* parent = nullptr);
+    void Destroy(CObject* object);
+    void Destroy(CComponent* component);
+
+    template <typename T>
+    void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const
+    {
+        for (const auto& scene : m_scenes)
+            for (CObject* root : scene->RootObjects())
+                if (!root->IsDestroyed())
+                    root->GetComponentsInChildren<T>(out, includeInactive);
+    }
+    template <typename T>
+    T* FindObjectOfType(bool includeInactive = false) const
+    {
+        for (const auto& scene : m_scenes)
+            for (CObject* root : scene->RootObjects())
+                if (!root->IsDestroyed())
+                    if (T* found = root->GetComponentInChildren<T>(includeInactive))
+                        return found;
+        return nullptr;
+    }
+    size_t ObjectCount() const { return m_objects.size(); }
+
+    // Routines (used through CComponent).
+    CRoutineHandle StartRoutine(CComponent& owner, CRoutine routine);
+    void StopRoutine(CRoutineHandle handle);
+    void StopAllRoutines(const CComponent& owner);
+    bool IsRoutineRunning(CRoutineHandle handle) const;
+
+private:
+    friend class CObject;
+    friend class CComponent;
+    friend class CTransform;
+
+    struct SRoutineEntry
+    {
+        uint64_t Id = 0;
+        CComponent* Owner = nullptr;
+        CRoutine::Handle Root;
+        bool Stopped = false;
+    };
+
+    void AddRoot(CObject& object, CScene& scene);
+    void RemoveRoot(CObject& object);
+    void MoveToScene(CObject& object, CScene& scene);
+    void ComponentActivated(CComponent& component);
+    void ComponentDeactivated(CComponent& component);
+    void RunBegins();
+    void RunTicks(bool late);
+    void StepRoutines();
+    bool StepRoutine(size_t index);
+    void ReleaseRoutine(SRoutineEntry& entry);
+    void CompactRoutines();
+    void ApplyDestroys();
+    void DestroyNow(CObject& object);
+    void TeardownComponent(CComponent& component);
+    void ApplyAsyncLoads();
+    void RunPhase(EFramePhase phase);
+    CScene& BuildScene(const std::string& name);
+    template <typename F>
+    void ForEachActiveComponent(F&& f);
+
+    CFrameClock m_clock;
+    std::vector<std::unique_ptr<CScene>> m_scenes;
+    CScene* m_activeScene = nullptr;
+    CScene* m_persistentScene = nullptr;
+    std::vector<std::unique_ptr<CObject>> m_objects;
+    std::vector<CComponent*> m_tickList;   // nulls are compacted after each walk
+    std::vector<CComponent*> m_beginQueue;
+    int m_walkDepth = 0;
+    std::vector<CObject*> m_destroyObjects;
+    std::vector<CComponent*> m_destroyComponents;
+    std::vector<SRoutineEntry> m_routines;
+    std::vector<uint64_t> m_runningRoutines;
+    int m_routineWalkDepth = 0;
+    uint64_t m_nextRoutineId = 1;
+    std::deque<std::pair<std::string, std::shared_ptr<CAsyncOperation>>> m_pendingLoads;
+    struct SPhaseHandler
+    {
+        int Id;
+        EFramePhase Phase;
+        std::function<void()> Handler;
+    };
+    std::vector<SPhaseHandler> m_phaseHandlers;
+    int m_nextPhaseHandlerId = 1;
+    bool m_quitting = false;
+};
+}  // namespace Platform
