@@ -12,12 +12,14 @@ namespace Platform
 namespace
 {
 CWorld* g_current = nullptr;
+uint64_t g_generations = 0;
 }
 
 CWorld::CWorld()
 {
     assert(g_current == nullptr && "one world at a time");
     g_current = this;
+    m_generation = ++g_generations;
     m_scenes.push_back(std::make_unique<CScene>("Main"));
     m_activeScene = m_scenes.back().get();
 }

@@ -47,6 +47,8 @@ public:
     // The world being run; there is one at a time.
     static CWorld& Current();
     static bool HasCurrent();
+    // Increases with every world made, so per-run static state can tell a new run.
+    uint64_t Generation() const { return m_generation; }
 
     CFrameClock& Clock() { return m_clock; }
     const CFrameClock& Clock() const { return m_clock; }
@@ -164,5 +166,6 @@ private:
     std::vector<SPhaseHandler> m_phaseHandlers;
     int m_nextPhaseHandlerId = 1;
     bool m_quitting = false;
+    uint64_t m_generation = 0;
 };
 }  // namespace Platform
