@@ -47,9 +47,11 @@ public:
     CRoutine Wait() const
     {
         auto state = m_state;
-        co_await WaitUntil([state] { return state->Done.load(std::memory_order_acquire); });
-        if (state->Error)
-            std::rethrow_exception(state->Error);
+        auto done = [state] { return state->Done.load(std::memory_order_acquire); };
+        co_await WaitUntil(done);
+        std::exception_ptr error = state->Error;  // rethrow a copy; the task keeps its error
+        if (error)
+            std::rethrow_exception(error);
     }
 
     static CTask FromResult(T value)

@@ -43,6 +43,8 @@ TEST(TaskTest, RoutineResumesOnTheMainThreadOnceAWorkerCompletesIt)
     world.Step(0.016);
     EXPECT_EQ(seen, 42);
     EXPECT_EQ(failure, "no service");
+    EXPECT_TRUE(failing.IsDone());
+    EXPECT_TRUE(failing.Error() != nullptr);
     EXPECT_TRUE(failing.Failed());
 }
 }  // namespace
