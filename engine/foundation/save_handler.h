@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/foundation/encrypted_text_aes.h"
 #include "engine/foundation/save_handler_result.h"
