@@ -42,7 +42,7 @@ bool CApplication::SetUpDataFolder()
 {
     std::filesystem::path folder = m_options.DataDir;
     if (folder.empty())
-        folder = Platform::CDataFolder::UserDefault(kOrganisation, kApplication);
+        folder = Platform::CDataFolder::UserDefault(Platform::CDataFolder::kOrganisation, Platform::CDataFolder::kApplication);
     return !folder.empty() && Platform::CDataFolder::Set(folder);
 }
 

@@ -28,8 +28,6 @@ class CApplication
 public:
     // Frame length of headless runs, fixed so that they replay alike. [Units: s]
     static constexpr double kHeadlessFrameSeconds = 1.0 / 60.0;
-    static constexpr const char* kOrganisation = "Velmo";
-    static constexpr const char* kApplication = "Pexora";
 
     explicit CApplication(SAppOptions options);
     CApplication(const CApplication&) = delete;

@@ -22,7 +22,17 @@ std::filesystem::path& Current()
 
 const std::filesystem::path& CDataFolder::Get()
 {
+    if (Current().empty())
+    {
+        std::filesystem::path folder = UserDefault(kOrganisation, kApplication);
+        Current() = folder.empty() ? std::filesystem::current_path() : folder;
+    }
     return Current();
+}
+
+void CDataFolder::Reset()
+{
+    Current().clear();
 }
 
 bool CDataFolder::Set(const std::filesystem::path& folder)

@@ -1,6 +1,5 @@
 #include "platform/files/storage.h"
 
-#include <SDL.h>
 #include <fcntl.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -10,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "platform/core/data_folder.h"
 #include "platform/core/format.h"
 #include "platform/core/log.h"
 
@@ -17,26 +17,9 @@ namespace Platform
 {
 namespace
 {
-constexpr const char* kOrganisation = "Velmo";
-constexpr const char* kApplication = "Pexora";
 constexpr std::uint64_t kBytesPerMegabyte = 1'000'000;
 
-std::filesystem::path g_root;
 CStorage::FreeSpaceProvider g_freeSpaceProvider;
-
-// SDL_GetPrefPath needs no SDL_Init, so a headless run does not start video for it.
-std::filesystem::path DefaultRoot()
-{
-    char* pref = SDL_GetPrefPath(kOrganisation, kApplication);
-    if (pref == nullptr)
-    {
-        CLog::Error(Format("No per-user data folder ({0}); using the working folder", SDL_GetError()));
-        return std::filesystem::current_path();
-    }
-    std::filesystem::path root(pref);
-    SDL_free(pref);
-    return root;
-}
 
 void LogSystemError(std::string_view what, const std::filesystem::path& path, int error)
 {
@@ -124,14 +107,15 @@ std::optional<std::uint64_t> QueryFreeSpaceMegabytes(const std::filesystem::path
 
 const std::filesystem::path& CStorage::GetRoot()
 {
-    if (g_root.empty())
-        g_root = DefaultRoot();
-    return g_root;
+    return CDataFolder::Get();
 }
 
 void CStorage::SetRoot(std::filesystem::path root)
 {
-    g_root = std::move(root);
+    if (root.empty())
+        CDataFolder::Reset();
+    else
+        CDataFolder::Set(root);
 }
 
 bool CStorage::Exists(const std::filesystem::path& path)

@@ -18,9 +18,9 @@ public:
     // it cannot be told.
     using FreeSpaceProvider = std::function<std::optional<std::uint64_t>(const std::filesystem::path&)>;
 
-    // The persistent data folder: the one set here, else SDL's per-user folder for the game.
+    // The persistent data folder (CDataFolder): the one set, else SDL's per-user folder for the game.
     static const std::filesystem::path& GetRoot();
-    // An empty path goes back to SDL's per-user folder.
+    // An empty path goes back to the per-user folder.
     static void SetRoot(std::filesystem::path root);
 
     static bool Exists(const std::filesystem::path& path);
