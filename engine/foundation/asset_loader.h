@@ -17,7 +17,7 @@ namespace VelmoEngine
 class CAssetLoader
 {
 public:
-    // The text of resources/<path> (".json" is tried when the path has no extension).
+    // The text of resources/<path> (".txt" and ".json" are tried after the path as given).
     static std::optional<std::string> ReadText(const std::string& path);
 
     // Null when the file is missing; a broken file is also logged with its path.

@@ -30,6 +30,9 @@ public:
     void SetName(std::string name) { m_name = std::move(name); }
     int Layer() const { return m_layer; }
     void SetLayer(int layer) { m_layer = layer; }
+    // A designer label that scene code looks objects up by; empty when untagged.
+    const std::string& Tag() const { return m_tag; }
+    void SetTag(std::string tag) { m_tag = std::move(tag); }
 
     CTransform& Transform() { return m_transform; }
     const CTransform& Transform() const { return m_transform; }
@@ -123,6 +126,7 @@ private:
     CWorld& m_world;
     CScene* m_scene = nullptr;
     std::string m_name;
+    std::string m_tag;
     int m_layer = 0;
     bool m_activeSelf = true;
     bool m_destroyPending = false;

@@ -138,6 +138,24 @@ CScene* CWorld::FindScene(const std::string& name)
     return nullptr;
 }
 
+CObject* CWorld::FindObjectWithTag(std::string_view tag) const
+{
+    std::vector<CObject*> pending;
+    for (const auto& scene : m_scenes)
+        for (CObject* root : scene->RootObjects())
+            pending.push_back(root);
+    for (size_t i = 0; i < pending.size(); ++i)
+    {
+        CObject* object = pending[i];
+        if (object->IsDestroyed() || !object->ActiveSelf())
+            continue;
+        if (object->Tag() == tag)
+            return object;
+        pending.insert(pending.end(), object->Children().begin(), object->Children().end());
+    }
+    return nullptr;
+}
+
 CScene& CWorld::BuildScene(const std::string& name)
 {
     m_scenes.push_back(std::make_unique<CScene>(name));

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/object/object.h"
@@ -101,6 +102,8 @@ public:
                         return found;
         return nullptr;
     }
+    // The first active object in the loaded scenes with this tag, or null.
+    CObject* FindObjectWithTag(std::string_view tag) const;
     size_t ObjectCount() const { return m_objects.size(); }
 
     // Routines (used through CComponent).

@@ -32,6 +32,8 @@ struct SRoutineWait
 // A time-sliced routine: a C++20 coroutine owned by a component and stepped once per frame.
 // Inside one, co_await NextFrame(), Wait(s), WaitUnscaled(s), WaitUntil(pred) or another CRoutine
 // (the inner routine runs its first step at once and the outer one resumes when it ends).
+// GCC 12 destroys a lambda written inside a co_await expression twice: bind it to a local first
+// (auto ready = [..] {..}; co_await WaitUntil(ready);).
 class CRoutine
 {
 public:

@@ -47,7 +47,8 @@ TEST(DebugTest, GizmoPrimitiveGoesUnderItsParent)
 {
     Platform::CWorld world;
     Platform::CObject& parent = world.CreateObject("parent");
-    Platform::CTransform& shape = CGizmos::Instance()->GetPrimitive(EPrimitiveType::Cube, &parent.Transform());
+    Platform::CTransform& shape =
+        CGizmos::Instance()->GetPrimitive(EPrimitiveType::Cube, &parent.Transform());
     EXPECT_EQ(shape.Parent(), &parent.Transform());
     ASSERT_NE(shape.Object().GetComponent<CPrimitiveShape>(), nullptr);
     EXPECT_EQ(shape.Object().GetComponent<CPrimitiveShape>()->Type, EPrimitiveType::Cube);

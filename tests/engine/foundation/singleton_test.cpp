@@ -85,10 +85,12 @@ TEST_F(SingletonTest, DuplicateMadeLaterDestroysItselfAndLeavesTheInstance)
 TEST_F(SingletonTest, CreatedFromTemplateIsPersistentAndRecreatedAfterDestroy)
 {
     int built = 0;
-    Platform::CTemplateRegistry::Register("Singletons/_Templated", [&](Platform::CObject& o) {
-        ++built;
-        o.AddComponent<CTemplatedSingleton>();
-    });
+    Platform::CTemplateRegistry::Register("Singletons/_Templated",
+                                          [&](Platform::CObject& o)
+                                          {
+                                              ++built;
+                                              o.AddComponent<CTemplatedSingleton>();
+                                          });
     CTemplatedSingleton* instance = CTemplatedSingleton::Instance();
     ASSERT_NE(instance, nullptr);
     EXPECT_EQ(built, 1);

@@ -1,0 +1,118 @@
+#include "app/application.h"
+
+#include "app/quit_signals.h"
+#include "platform/core/data_folder.h"
+#include "platform/core/format.h"
+#include "platform/core/log.h"
+#include "platform/window/headless_window.h"
+#include "platform/window/sdl_window.h"
+
+namespace Pexora
+{
+namespace
+{
+// The one place the command line's seed reaches the shared random generator.
+void SeedSharedRandom(uint32_t seed)
+{
+    // TODO(random): Platform::CRandom::Shared() (platform/core/random.h) is not merged yet; seed it here.
+    Platform::CLog::Info(Platform::Format("Random seed {0}", seed));
+}
+}  // namespace
+
+CApplication::CApplication(SAppOptions options) : m_options(std::move(options)) {}
+
+CApplication::~CApplication() = default;
+
+bool CApplication::Start(std::unique_ptr<Platform::IWindow> window)
+{
+    if (!SetUpDataFolder())
+        return false;
+    m_world = std::make_unique<Platform::CWorld>();
+    m_window = window ? std::move(window) : OpenWindow();
+    if (!m_window)
+        return false;
+    if (m_options.Seed)
+        SeedSharedRandom(*m_options.Seed);
+    Platform::CLog::Info(Platform::Format("Pexora {0} started, data folder {1}", PEXORA_VERSION,
+                                          Platform::CDataFolder::Get().string()));
+    return true;
+}
+
+bool CApplication::SetUpDataFolder()
+{
+    std::filesystem::path folder = m_options.DataDir;
+    if (folder.empty())
+        folder = Platform::CDataFolder::UserDefault(Platform::CDataFolder::kOrganisation, Platform::CDataFolder::kApplication);
+    return !folder.empty() && Platform::CDataFolder::Set(folder);
+}
+
+std::unique_ptr<Platform::IWindow> CApplication::OpenWindow() const
+{
+    if (m_options.Headless)
+        return std::make_unique<Platform::CHeadlessWindow>();
+    return Platform::CSdlWindow::Create();
+}
+
+int CApplication::Run()
+{
+    const CQuitSignals quitSignals;
+    m_lastFrame = std::chrono::steady_clock::now();
+    while (!m_options.Frames || m_framesRun < *m_options.Frames)
+    {
+        if (CQuitSignals::Requested())
+            break;
+        m_window->Poll();
+        if (!HandleAppEvents())
+            break;
+        m_world->Step(NextFrameSeconds());
+        m_window->Present();
+        ++m_framesRun;
+    }
+    Quit();
+    return kExitOk;
+}
+
+bool CApplication::HandleAppEvents()
+{
+    for (const Platform::EAppEvent event : m_window->Events().AppEvents())
+    {
+        switch (event)
+        {
+            case Platform::EAppEvent::QuitRequest:
+                return false;
+            case Platform::EAppEvent::Pause:
+                m_world->SendAppPause(true);
+                break;
+            case Platform::EAppEvent::Resume:
+                m_world->SendAppPause(false);
+                break;
+            case Platform::EAppEvent::FocusLost:
+                m_world->SendAppFocus(false);
+                break;
+            case Platform::EAppEvent::FocusGained:
+                m_world->SendAppFocus(true);
+                break;
+            case Platform::EAppEvent::None:
+                break;
+        }
+    }
+    return true;
+}
+
+double CApplication::NextFrameSeconds()
+{
+    if (m_options.Headless)
+        return kHeadlessFrameSeconds;
+    const auto now = std::chrono::steady_clock::now();
+    const std::chrono::duration<double> elapsed = now - m_lastFrame;
+    m_lastFrame = now;
+    return elapsed.count();
+}
+
+void CApplication::Quit()
+{
+    m_world->Quit();
+    m_window.reset();
+    Platform::CLog::Info(Platform::Format("Pexora quit after {0} frames", m_framesRun));
+}
+}  // namespace Pexora

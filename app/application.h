@@ -1,0 +1,62 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+
+#include "app/app_options.h"
+#include "platform/object/world.h"
+#include "platform/window/window.h"
+
+namespace Pexora
+{
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailure = 1;  // the data folder or the window could not be made
+inline constexpr int kExitBadArguments = 2;
+
+// The game's shell: data folder, world, window and the frame loop.
+//
+// One frame:
+//   1. the window is polled: quit requests, pause and focus go to the world's application events,
+//      raw input waits in the window's event list for the input layer;
+//   2. world.Step (see platform/object/world.h for the order inside, rendering included);
+//   3. the window presents the frame.
+// The loop ends after the frame limit, on a quit request from the window, or on SIGINT or SIGTERM;
+// then the world quits (OnAppQuit to every component, every object destroyed) and the window closes.
+class CApplication
+{
+public:
+    // Frame length of headless runs, fixed so that they replay alike. [Units: s]
+    static constexpr double kHeadlessFrameSeconds = 1.0 / 60.0;
+
+    explicit CApplication(SAppOptions options);
+    CApplication(const CApplication&) = delete;
+    CApplication& operator=(const CApplication&) = delete;
+    ~CApplication();
+
+    // Sets up the data folder, the world and the window, and seeds the shared random generator;
+    // false (logged) when something cannot be made. A window given here replaces the one the options
+    // ask for (tests act on a headless window by hand).
+    bool Start(std::unique_ptr<Platform::IWindow> window = nullptr);
+    // Runs frames until the loop ends, then quits. Returns the exit code.
+    int Run();
+
+    // The world lives from Start to the end of the application, the window from Start to the end of Run.
+    Platform::CWorld& World() { return *m_world; }
+    Platform::IWindow& Window() { return *m_window; }
+    uint64_t FramesRun() const { return m_framesRun; }
+
+private:
+    bool SetUpDataFolder();
+    std::unique_ptr<Platform::IWindow> OpenWindow() const;
+    bool HandleAppEvents();  // false once the window asked to quit
+    double NextFrameSeconds();
+    void Quit();
+
+    SAppOptions m_options;
+    std::unique_ptr<Platform::CWorld> m_world;
+    std::unique_ptr<Platform::IWindow> m_window;
+    uint64_t m_framesRun = 0;
+    std::chrono::steady_clock::time_point m_lastFrame;  // windowed runs only
+};
+}  // namespace Pexora

@@ -1,0 +1,59 @@
+#include "platform/files/resource_files.h"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/core/format.h"
+#include "platform/core/log.h"
+#include "platform/files/storage.h"
+
+namespace Platform
+{
+namespace
+{
+constexpr std::array<std::string_view, 3> kExtensions = {"", ".txt", ".json"};
+
+std::filesystem::path g_root;
+
+bool StaysInsideRoot(const std::filesystem::path& relative)
+{
+    if (relative.empty() || relative.has_root_name() || relative.has_root_directory())
+        return false;
+    return std::none_of(relative.begin(), relative.end(), [](const auto& part) { return part == ".."; });
+}
+}  // namespace
+
+const std::filesystem::path& CResourceFiles::GetRoot()
+{
+    if (g_root.empty())
+        g_root = PEXORA_RESOURCES_DIR;
+    return g_root;
+}
+
+void CResourceFiles::SetRoot(std::filesystem::path root)
+{
+    g_root = std::move(root);
+}
+
+std::optional<std::string> CResourceFiles::ReadText(std::string_view relativePath)
+{
+    const std::filesystem::path relative(relativePath);
+    if (!StaysInsideRoot(relative))
+    {
+        CLog::Error(Format("Resource path {0} is refused: it leaves the resources folder", relativePath));
+        return std::nullopt;
+    }
+    for (const std::string_view extension : kExtensions)
+    {
+        const std::filesystem::path path = GetRoot() / (std::string(relativePath) + std::string(extension));
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(path, error))
+            continue;
+        std::optional<std::vector<std::uint8_t>> bytes = CStorage::ReadAll(path);
+        if (!bytes)
+            return std::nullopt;
+        return std::string(bytes->begin(), bytes->end());
+    }
+    return std::nullopt;
+}
+}  // namespace Platform

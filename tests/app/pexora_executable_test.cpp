@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <string>
+#include <vector>
+
+#include "tests/app/child_process.h"
+#include "tests/app/scratch_folder.h"
+
+namespace
+{
+using PexoraTest::CChildProcess;
+using PexoraTest::CScratchFolder;
+using PexoraTest::RunProcess;
+using PexoraTest::SProcessResult;
+
+size_t LineCount(const std::string& text)
+{
+    return static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
+}
+
+struct SCommandLineCase
+{
+    const char* Name;
+    std::vector<std::string> Args;  // "DATA" stands for a scratch data folder
+    int ExitCode;
+    const char* OutContains;
+    size_t ErrLines;
+};
+
+TEST(PexoraExecutable, AnswersItsCommandLine)
+{
+    const SCommandLineCase cases[] = {
+        {"headless run of 120 frames", {"--headless", "--frames", "120", "--data-dir", "DATA"}, 0, "", 0},
+        {"help", {"--help"}, 0, "Usage: pexora [options]", 0},
+        {"version", {"--version"}, 0, "pexora " PEXORA_VERSION "\n", 0},
+        {"unknown flag", {"--headless", "--fast"}, 2, "", 1},
+        {"flag without its value", {"--headless", "--frames"}, 2, "", 1},
+    };
+    for (const SCommandLineCase& c : cases)
+    {
+        SCOPED_TRACE(c.Name);
+        CScratchFolder scratch;
+        std::vector<std::string> args = c.Args;
+        std::replace(args.begin(), args.end(), std::string("DATA"), (scratch.Path() / "data").string());
+
+        const SProcessResult result = RunProcess(PEXORA_EXECUTABLE, args, scratch.Path());
+
+        EXPECT_TRUE(result.Exited);
+        EXPECT_EQ(result.ExitCode, c.ExitCode);
+        EXPECT_NE(result.Out.find(c.OutContains), std::string::npos) << result.Out;
+        EXPECT_EQ(LineCount(result.Err), c.ErrLines) << result.Err;
+    }
+}
+
+TEST(PexoraExecutable, BadFlagSaysSoOnOneLine)
+{
+    CScratchFolder scratch;
+    const SProcessResult result = RunProcess(PEXORA_EXECUTABLE, {"--seed", "-3"}, scratch.Path());
+    EXPECT_EQ(result.ExitCode, 2);
+    EXPECT_EQ(result.Err, "pexora: --seed needs a whole number from 0 to 4294967295, not '-3'\n");
+    EXPECT_EQ(result.Out, "");
+}
+
+// A player's Ctrl+C, or the system ending the game, must close it as cleanly as the frame limit.
+TEST(PexoraExecutable, StopSignalEndsAnEndlessHeadlessRunCleanly)
+{
+    for (const int signal : {SIGTERM, SIGINT})
+    {
+        SCOPED_TRACE(signal);
+        CScratchFolder scratch;
+        CChildProcess game(PEXORA_EXECUTABLE,
+                           {"--headless", "--data-dir", (scratch.Path() / "data").string()}, scratch.Path());
+        ASSERT_TRUE(game.WaitUntilCatching(signal));
+        game.Send(signal);
+        const SProcessResult result = game.Wait();
+        EXPECT_TRUE(result.Exited) << "killed by signal " << result.Signal;
+        EXPECT_EQ(result.ExitCode, 0);
+        EXPECT_EQ(result.Err, "");
+    }
+}
+}  // namespace

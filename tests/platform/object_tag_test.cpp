@@ -1,0 +1,23 @@
+#include <gtest/gtest.h>
+
+#include "platform/object/world.h"
+
+namespace
+{
+TEST(ObjectTagTest, FindsTheFirstActiveObjectWithTheTag)
+{
+    Platform::CWorld world;
+    Platform::CObject& root = world.CreateObject("Root");
+    Platform::CObject& hidden = world.CreateObject("Hidden", &root);
+    Platform::CObject& shown = world.CreateObject("Shown", &root);
+    hidden.SetTag("Subject");
+    shown.SetTag("Subject");
+    hidden.SetActive(false);
+
+    EXPECT_EQ(world.FindObjectWithTag("Subject"), &shown);
+    EXPECT_EQ(world.FindObjectWithTag("Missing"), nullptr);
+
+    root.SetActive(false);
+    EXPECT_EQ(world.FindObjectWithTag("Subject"), nullptr) << "an inactive parent hides its children";
+}
+}  // namespace
