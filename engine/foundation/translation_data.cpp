@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
-#include "engine/foundation/asset_loader.h"
 #include "platform/core/format.h"
 #include "platform/core/log.h"
+#include "platform/files/resource_files.h"
 
 namespace VelmoEngine
 {
@@ -17,12 +17,6 @@ constexpr std::string_view kNewTag = "<new>";
 constexpr size_t kKeyField = 0;
 constexpr size_t kTextField = 3;
 constexpr size_t kFieldCount = 4;
-
-CTranslationData::TextAssetReader& Reader()
-{
-    static CTranslationData::TextAssetReader reader;
-    return reader;
-}
 
 bool HasBits(TranslationFlags value, TranslationFlags bits)
 {
@@ -79,16 +73,6 @@ std::string WithLineBreaks(std::string_view text)
 }
 }  // namespace
 
-std::optional<std::string> CTranslationData::ReadTextAsset(const std::string& path)
-{
-    return Reader() ? Reader()(path) : CAssetLoader::ReadText(path);
-}
-
-void CTranslationData::SetTextAssetReader(TextAssetReader reader)
-{
-    Reader() = std::move(reader);
-}
-
 bool CTranslationData::Load(const std::string& lang, bool doEscapeTags)
 {
     CurrentLang = lang;
@@ -99,7 +83,7 @@ bool CTranslationData::Load(const std::string& lang, bool doEscapeTags)
         return false;
     }
     const std::string path = kFolder + lang;
-    const std::optional<std::string> text = ReadTextAsset(path);
+    const std::optional<std::string> text = Platform::CResourceFiles::ReadText(path);
     if (!text)
     {
         Platform::CLog::Error(Platform::Format("Localization table {0} is missing", path));

@@ -57,12 +57,6 @@ public:
     // References followed before a lookup gives up, so a loop in the data cannot hang the game.
     static constexpr int kMaxReferenceDepth = 16;
 
-    // Reads a text asset by its path in the resources folder; none when there is no such asset.
-    using TextAssetReader = std::function<std::optional<std::string>(const std::string& path)>;
-    static std::optional<std::string> ReadTextAsset(const std::string& path);
-    // Tests read their tables from elsewhere; null goes back to the resources folder.
-    static void SetTextAssetReader(TextAssetReader reader);
-
     std::string CurrentLang = "en";
     std::string currentFont;
 

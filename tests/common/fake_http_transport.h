@@ -2,6 +2,8 @@
 
 #include <deque>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/net/http_transport.h"
 
@@ -14,11 +16,12 @@ public:
     void Start(const std::shared_ptr<Platform::CHttpRequest>& request) override
     {
         m_pending.push_back(request);
-        ++m_started;
+        m_startedUrls.push_back(request->Url());
     }
 
     const std::deque<std::shared_ptr<Platform::CHttpRequest>>& Pending() const { return m_pending; }
-    int StartedCount() const { return m_started; }
+    const std::vector<std::string>& StartedUrls() const { return m_startedUrls; }
+    int StartedCount() const { return static_cast<int>(m_startedUrls.size()); }
 
     // Completes the oldest request still held; false when none is.
     bool CompleteNext(Platform::SHttpResponse response)
@@ -32,6 +35,6 @@ public:
 
 private:
     std::deque<std::shared_ptr<Platform::CHttpRequest>> m_pending;
-    int m_started = 0;
+    std::vector<std::string> m_startedUrls;
 };
 }  // namespace PexoraTest

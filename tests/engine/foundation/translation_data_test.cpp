@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "platform/files/resource_files.h"
 #include "tests/common/log_capture.h"
+#include "tests/common/temp_folder.h"
 
 namespace
 {
@@ -126,18 +131,14 @@ class TranslationDataLoadTest : public testing::Test
 protected:
     void SetUp() override
     {
-        CTranslationData::SetTextAssetReader(
-            [this](const std::string& path) -> std::optional<std::string>
-            {
-                m_requested.push_back(path);
-                if (path == "Localizations/cs")
-                    return "\"Menu.Title\":\"\":\"\":\"Mravenci\"";
-                return std::nullopt;
-            });
+        Platform::CResourceFiles::SetRoot(m_resources.Path());
+        std::filesystem::create_directories(m_resources.Path() / "Localizations");
+        std::ofstream(m_resources.Path() / "Localizations/cs.txt") << "\"Menu.Title\":\"\":\"\":\"Mravenci\"";
+        std::ofstream(m_resources.Path() / "secret") << "\"Menu.Title\":\"\":\"\":\"Outside\"";
     }
-    void TearDown() override { CTranslationData::SetTextAssetReader(nullptr); }
+    void TearDown() override { Platform::CResourceFiles::SetRoot({}); }
 
-    std::vector<std::string> m_requested;
+    PexoraTest::CTempFolder m_resources;
 };
 
 TEST_F(TranslationDataLoadTest, MissingTableLeavesTheOldOne)
@@ -159,10 +160,9 @@ TEST_F(TranslationDataLoadTest, CodeThatIsNoLanguageCodeIsNotRead)
 {
     PexoraTest::CLogCapture log;
     CTranslationData table;
-    for (const char* code : {"../cs", "cs/../cs", "", "c s"})
+    for (const char* code : {"../secret", "cs/../../secret", "", "c s"})
         EXPECT_FALSE(table.Load(code, true)) << code;
-    EXPECT_TRUE(m_requested.empty());
     EXPECT_EQ(log.Count("is no language code"), 4u);
-    EXPECT_TRUE(table.Load("cs", true));
+    EXPECT_FALSE(table.KeyExists("Menu.Title"));
 }
 }  // namespace

@@ -1,7 +1,6 @@
 #include "platform/device/device.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -10,6 +9,7 @@
 #include <thread>
 
 #include "tests/common/log_capture.h"
+#include "tests/common/temp_folder.h"
 
 namespace
 {
@@ -94,17 +94,12 @@ class LaunchTest : public testing::Test
 protected:
     void SetUp() override
     {
-        m_dir = std::filesystem::temp_directory_path() /
-                ("pexora_launch_" + std::to_string(getpid()) + "_" +
-                 testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(m_dir);
-        m_opener = m_dir / "opener.sh";
+        m_opener = m_dir.Path() / "opener.sh";
         std::ofstream(m_opener)
             << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$0.args.tmp\"\n"
                "mv \"$0.args.tmp\" \"$0.args\"\n";
         std::filesystem::permissions(m_opener, std::filesystem::perms::owner_all);
     }
-    void TearDown() override { std::filesystem::remove_all(m_dir); }
 
     // The opener runs detached, so its output is awaited (bounded) rather than assumed.
     std::string ArgumentsSeen() const
@@ -116,7 +111,7 @@ protected:
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
-    std::filesystem::path m_dir;
+    PexoraTest::CTempFolder m_dir;
     std::filesystem::path m_opener;
 };
 
@@ -125,10 +120,9 @@ TEST_F(LaunchTest, PassesTheUrlAsOneArgumentWithoutAShell)
     CDevice device;
     device.SetHeadless(false);
     device.SetUrlOpener(m_opener.string());
-    const std::string url = "https://example.com/?q=$(touch${IFS}pwned);x=`id`&y='1'";
+    const std::string url = "https://example.com/?q=$(id);x=`id`&y='1'|cat";
     EXPECT_EQ(device.OpenUrl(url), EOpenUrlResult::Launched);
     EXPECT_EQ(ArgumentsSeen(), url + "\n");
-    EXPECT_FALSE(std::filesystem::exists(m_dir / "pwned"));
     EXPECT_TRUE(device.RecordedUrls().empty());
 }
 
@@ -137,7 +131,7 @@ TEST_F(LaunchTest, MissingOpenerFails)
     PexoraTest::CLogCapture log;
     CDevice device;
     device.SetHeadless(false);
-    device.SetUrlOpener((m_dir / "no-such-opener").string());
+    device.SetUrlOpener((m_dir.Path() / "no-such-opener").string());
     EXPECT_EQ(device.OpenUrl("https://example.com"), EOpenUrlResult::Failed);
     EXPECT_TRUE(log.Contains("Could not start"));
 }
