@@ -32,13 +32,15 @@ void CNetworkReachability::TryProbe()
         m_probe->Cancel();
     StopRoutine(m_probeRoutine);
     m_probe = m_client.GetAsync(NetworkAuthorityUrl);
-    m_probeRoutine = StartRoutine(Probe(m_probe));
+    m_probeRoutine = StartRoutine(Probe());
 }
 
-Platform::CRoutine CNetworkReachability::Probe(std::shared_ptr<Platform::CHttpRequest> request)
+// Reads the member rather than taking the request as a parameter: a stopped probe never resumes,
+// and the compiler mishandles non-trivial coroutine parameters.
+Platform::CRoutine CNetworkReachability::Probe()
 {
-    co_await Platform::WaitUntil([request] { return request->IsDone(); });
-    SetStatus(request->Response().Succeeded());
+    co_await Platform::WaitUntil([this] { return m_probe->IsDone(); });
+    SetStatus(m_probe->Response().Succeeded());
 }
 
 void CNetworkReachability::SetStatus(bool status)

@@ -32,7 +32,7 @@ protected:
 
 private:
     void TryProbe();
-    Platform::CRoutine Probe(std::shared_ptr<Platform::CHttpRequest> request);
+    Platform::CRoutine Probe();
     void SetStatus(bool status);
 
     bool m_status = true;

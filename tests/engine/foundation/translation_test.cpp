@@ -41,19 +41,21 @@ TEST_F(TranslationTest, SystemLanguageIsTheFirstShippedCandidate)
     };
     for (const auto& c : cases)
     {
-        Platform::CWorld world;  // a fresh singleton for each device
         if (c.Build)
             WriteAsset("Localizations/build", *c.Build);
         else
             RemoveAsset("Localizations/build");
         Platform::CDevice::Get().SetDefaultLocale(Platform::ParseLocale(c.Locale));
         CLogCapture log;
-        EXPECT_EQ(CTranslation::Instance()->SystemLanguage(), c.Expected) << c.Locale;
-        EXPECT_EQ(CTranslation::Instance()->CurrentLanguage(), std::nullopt) << c.Locale;
+        CTranslation* translation = CTranslation::Instance();
+        EXPECT_EQ(translation->SystemLanguage(), c.Expected) << c.Locale;
+        EXPECT_EQ(translation->CurrentLanguage(), std::nullopt) << c.Locale;
         if (c.Error != nullptr)
             EXPECT_EQ(log.Count(c.Error), 1u) << c.Locale;
         else
             EXPECT_TRUE(log.Lines().empty()) << c.Locale << ": " << testing::PrintToString(log.Lines());
+        m_world.Destroy(&translation->Object());  // the next device gets a fresh singleton
+        m_world.Step(0.0);
     }
 }
 
