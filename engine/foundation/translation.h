@@ -66,7 +66,6 @@ protected:
 
 private:
     std::string WorkOutSystemLanguage() const;
-    void LoadCurrentTable(const std::string& lang);
 
     std::optional<std::string> m_currentLanguage;
     std::string m_systemLanguage;
