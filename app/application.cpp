@@ -4,6 +4,7 @@
 #include "platform/core/data_folder.h"
 #include "platform/core/format.h"
 #include "platform/core/log.h"
+#include "platform/core/random.h"
 #include "platform/window/headless_window.h"
 #include "platform/window/sdl_window.h"
 
@@ -14,7 +15,7 @@ namespace
 // The one place the command line's seed reaches the shared random generator.
 void SeedSharedRandom(uint32_t seed)
 {
-    // TODO(random): Platform::CRandom::Shared() (platform/core/random.h) is not merged yet; seed it here.
+    Platform::CRandom::Shared().Seed(seed);
     Platform::CLog::Info(Platform::Format("Random seed {0}", seed));
 }
 }  // namespace
