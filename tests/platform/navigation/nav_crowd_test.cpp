@@ -13,7 +13,7 @@
 #include "platform/navigation/nav_mesh_surface.h"
 #include "platform/object/world.h"
 #include "tests/common/log_capture.h"
-#include "tests/platform/allocation_counter.h"
+#include "tests/common/allocation_counter.h"
 #include "tests/platform/navigation/nav_test_geometry.h"
 
 namespace
@@ -373,13 +373,9 @@ TEST_F(NavCrowdTest, UpdateAllocatesNothing)
     }
     for (int i = 0; i < 10; ++i)
         crowd->Update(kFrame);
-    const size_t counted = PexoraTest::AllocationCount();
-    int* volatile probe = new int(1);
-    delete probe;
-    ASSERT_GT(PexoraTest::AllocationCount(), counted) << "the counter sees allocations";
-    const size_t before = PexoraTest::AllocationCount();
+    const PexoraTest::CAllocationCounter allocations;
     for (int i = 0; i < 120; ++i)
         crowd->Update(kFrame);
-    EXPECT_EQ(PexoraTest::AllocationCount(), before);
+    EXPECT_EQ(allocations.Count(), 0u);
 }
 }  // namespace
