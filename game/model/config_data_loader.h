@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "game/model/config_data.h"
+#include "game/model/config_load_result.h"
+#include "game/model/feature_configs.h"
+
+namespace Pexora
+{
+// Reads the designer data files into the config database's lists, in table order, and the feature
+// configs, and checks them: unknown names, repeated ids, missing records, short lists and zero divisors
+// stop the load with a message naming the file and the record.
+class CConfigDataLoader
+{
+public:
+    // Text of a file under the resources folder, or none when it is missing.
+    using TextSource = std::function<std::optional<std::string>(const std::string& path)>;
+
+    CConfigDataLoader();
+    explicit CConfigDataLoader(TextSource source);
+
+    // On failure the database is left empty and the feature configs as they were; the message is
+    // logged once.
+    SConfigLoadResult Load(CConfigData& database, SFeatureConfigs& features) const;
+
+private:
+    TextSource m_source;
+};
+}  // namespace Pexora

@@ -1,0 +1,273 @@
+#include <functional>
+#include <map>
+#include <set>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/foundation/asset_loader.h"
+#include "game/model/config_data_loader.h"
+#include "game/model/config_files.h"
+#include "tests/common/log_capture.h"
+
+namespace
+{
+using namespace Pexora;
+using nlohmann::json;
+
+// The shipped data files with some of them replaced or removed.
+class CEditedData
+{
+public:
+    json Read(const std::string& path) const { return json::parse(*Text(path)); }
+    void Write(const std::string& path, const json& content) { m_files[path] = content.dump(); }
+    void WriteText(const std::string& path, std::string text) { m_files[path] = std::move(text); }
+    void Remove(const std::string& path) { m_removed.insert(path); }
+    void Edit(const std::string& path, const std::function<void(json&)>& edit)
+    {
+        json content = Read(path);
+        edit(content);
+        Write(path, content);
+    }
+
+    std::optional<std::string> Text(const std::string& path) const
+    {
+        if (m_removed.contains(path))
+            return std::nullopt;
+        const auto it = m_files.find(path);
+        return it != m_files.end() ? std::optional<std::string>(it->second)
+                                   : VelmoEngine::CAssetLoader::ReadText(path);
+    }
+    CConfigDataLoader Loader() const
+    {
+        return CConfigDataLoader([this](const std::string& path) { return Text(path); });
+    }
+
+private:
+    std::map<std::string, std::string> m_files;
+    std::set<std::string> m_removed;
+};
+
+json& RecordWithId(json& table, const std::string& id)
+{
+    for (json& record : table)
+        if (record.value("id", "") == id)
+            return record;
+    throw std::runtime_error("no record " + id);
+}
+
+void EraseRecord(json& table, const std::string& id)
+{
+    for (auto it = table.begin(); it != table.end(); ++it)
+        if (it->value("id", "") == id)
+        {
+            table.erase(it);
+            return;
+        }
+}
+
+TEST(ConfigDataLoaderTest, ShippedDataLoadsIntoTheDatabaseInTableOrder)
+{
+    CEditedData data;
+    CConfigData database;
+    SFeatureConfigs features;
+    PexoraTest::CLogCapture log;
+    const SConfigLoadResult result = data.Loader().Load(database, features);
+    ASSERT_TRUE(result.IsOk()) << result.Message;
+    EXPECT_TRUE(log.Lines(Platform::ELogLevel::Error).empty());
+
+    ASSERT_EQ(database.scriptableObjects.size(), 18u);
+    EXPECT_NE(dynamic_cast<const CConfigScene*>(database.scriptableObjects[0].ConfigAssetsByType[0].get()),
+              nullptr);
+    EXPECT_NE(dynamic_cast<const CConfigUnit*>(database.scriptableObjects[4].ConfigAssetsByType[0].get()),
+              nullptr);
+    EXPECT_NE(
+        dynamic_cast<const CConfigDailyReward*>(database.scriptableObjects[17].ConfigAssetsByType[0].get()),
+        nullptr);
+    EXPECT_EQ(features.LevelProgression.bossLevelEveryNthLevel, 10);
+    EXPECT_EQ(features.EarnExtraUnits.CrystalsPrice(), 500);
+    EXPECT_EQ(features.TreasureHunt.UnlockLevel(), 7);
+}
+
+struct SBrokenCase
+{
+    const char* name;
+    const char* file;
+    std::function<void(json&)> edit;
+    std::vector<std::string> fragments;  // each must appear in the message
+};
+
+class ConfigDataLoaderFailureTest : public ::testing::TestWithParam<SBrokenCase>
+{
+};
+
+TEST_P(ConfigDataLoaderFailureTest, StopsWithAMessageNamingFileAndRecord)
+{
+    const SBrokenCase& broken = GetParam();
+    CEditedData data;
+    data.Edit(broken.file, broken.edit);
+    CConfigData database;
+    SFeatureConfigs features;
+    PexoraTest::CLogCapture log;
+
+    const SConfigLoadResult result = data.Loader().Load(database, features);
+
+    EXPECT_EQ(result.Result, EConfigLoadResult::InvalidData);
+    EXPECT_NE(result.Message.find(broken.file), std::string::npos) << result.Message;
+    for (const std::string& fragment : broken.fragments)
+        EXPECT_NE(result.Message.find(fragment), std::string::npos) << result.Message;
+    EXPECT_EQ(log.Count(result.Message), 1u);
+    EXPECT_TRUE(database.scriptableObjects.empty());
+}
+
+const SBrokenCase kBrokenCases[] = {
+    {"UnknownEnumName",
+     ConfigFiles::Units,
+     [](json& t) { RecordWithId(t, "Melee_03")["type"] = "Mele"; },
+     {"record Melee_03", "unknown EUnitType \"Mele\""}},
+    {"UnknownRecordId",
+     ConfigFiles::Levels,
+     [](json& t) {
+         t.push_back({{"id", "Level_11"}, {"units", {"Melee_01"}}});
+     },
+     {"record Level_11", "unknown ELevel \"Level_11\""}},
+    {"UnknownUnitInALineUp",
+     ConfigFiles::Levels,
+     [](json& t) { RecordWithId(t, "Level_02")["units"] = {"Melee_99"}; },
+     {"record Level_02", "unknown EUnit \"Melee_99\""}},
+    {"UnknownRankNumber",
+     ConfigFiles::Units,
+     [](json& t) { RecordWithId(t, "Melee_20")["rank"] = 21; },
+     {"record Melee_20", "unknown EUnitRank 21"}},
+    {"DuplicateId",
+     ConfigFiles::Bosses,
+     [](json& t) { t.push_back(RecordWithId(t, "Boss_01_Spider")); },
+     {"record Boss_01_Spider", "used twice"}},
+    {"TwoBossesOfOneLevel",
+     ConfigFiles::Bosses,
+     [](json& t) { RecordWithId(t, "Boss_02_Scorpion")["level"] = 10; },
+     {"record Boss_02_Scorpion", "shares level 10 with record Boss_01_Spider"}},
+    {"MissingUnitRank",
+     ConfigFiles::Units,
+     [](json& t) { EraseRecord(t, "Range_07"); },
+     {"no Range unit of rank 7"}},
+    {"MissingUpgrade",
+     ConfigFiles::Upgrades,
+     [](json& t) { EraseRecord(t, "BossWeakness"); },
+     {"the record BossWeakness is missing"}},
+    {"MissingDailyReward",
+     ConfigFiles::DailyRewards,
+     [](json& t) { EraseRecord(t, "Day7"); },
+     {"the record Day7 is missing"}},
+    {"MissingSoundOfTheGame",
+     ConfigFiles::AudioClips,
+     [](json& t) { EraseRecord(t, "Click"); },
+     {"the record Click is missing"}},
+    {"MissingRequiredField",
+     ConfigFiles::Arenas,
+     [](json& t) { RecordWithId(t, "City").erase("level"); },
+     {"record City", "the field \"level\" is missing"}},
+    {"MisspelledField",
+     ConfigFiles::Upgrades,
+     [](json& t) { RecordWithId(t, "UnitPrice")["priceIncrese"] = 3; },
+     {"record UnitPrice", "unknown field \"priceIncrese\""}},
+    {"WrongValueKind",
+     ConfigFiles::Units,
+     [](json& t) { RecordWithId(t, "Melee_01")["statistics"][0]["Value"] = "a lot"; },
+     {"record Melee_01, statistics[0]", "\"Value\" must be a whole number"}},
+    {"ShortWheel",
+     ConfigFiles::ArenaWheels,
+     [](json& t) {
+         RecordWithId(t, "Defeat_01")["multipliers"] = {2, 3, 4, 5, 6};
+     },
+     {"record Defeat_01", "ArenaWheel needs 6 items"}},
+    {"ShortColour",
+     ConfigFiles::Arenas,
+     [](json& t) {
+         RecordWithId(t, "Sewer")["color"] = {1, 1, 1};
+     },
+     {"record Sewer", "\"color\" must be a colour of 4 numbers"}},
+    {"ZeroBossLevelOfRateUs",
+     ConfigFiles::RateUs,
+     [](json& t) { t["bossLevel"] = 0; },
+     {"\"bossLevel\" must be above 0"}},
+    {"ZeroBossStepOfTheStrip",
+     ConfigFiles::LevelProgression,
+     [](json& t) { t["bossLevelEveryNthLevel"] = 0; },
+     {"\"bossLevelEveryNthLevel\" must be above 0"}},
+    {"TooFewMediumChallenges",
+     ConfigFiles::DailyChallenges,
+     [](json& t)
+     {
+         for (json& challenge : t)
+             if (challenge["type"] == "Medium" && challenge["id"] != "WatchAds")
+                 challenge["type"] = "Low";
+     },
+     {"a day draws 2 Medium challenge(s) but the table has 1"}},
+    {"DailyRewardOfTwoKinds",
+     ConfigFiles::DailyRewards,
+     [](json& t) { RecordWithId(t, "Day2")["reward"]["UseCoins"] = true; },
+     {"record Day2", "More than one reward set in Day2!"}},
+    {"TreasureCartWithoutReward",
+     ConfigFiles::TreasureHunt,
+     [](json& t) { t["Rewards"][2]["Reward"] = json::object(); },
+     {"Reward with index:2 has no reward set!"}},
+    {"MergeIntoAnotherType",
+     ConfigFiles::Units,
+     [](json& t) { RecordWithId(t, "Melee_04")["mergeUnit"] = "Range_05"; },
+     {"record Melee_04", "mergeUnit Range_05 is not the next rank"}},
+    {"UnitIdOffItsRank",
+     ConfigFiles::Units,
+     [](json& t)
+     {
+         RecordWithId(t, "Melee_05")["rank"] = 6;
+         RecordWithId(t, "Melee_06")["rank"] = 5;
+     },
+     {"record Melee_05", "must have the id Melee_06"}},
+    {"BossWithoutBossUnit",
+     ConfigFiles::Bosses,
+     [](json& t) { RecordWithId(t, "Boss_03_Mantis")["id"] = "Melee_03"; },
+     {"record Melee_03", "no Boss unit record"}},
+    {"ProjectileWithoutRecord",
+     ConfigFiles::Projectiles,
+     [](json& t) { EraseRecord(t, "Veins"); },
+     {"record Range_04", "the projectile Veins has no record"}},
+    {"NoArenaAtTheStart",
+     ConfigFiles::Arenas,
+     [](json& t) { RecordWithId(t, "Garden")["level"] = 2; },
+     {"no arena is open at level 1"}},
+    {"SceneOfAGameSystemMissing",
+     ConfigFiles::Scenes,
+     [](json& t) { EraseRecord(t, "World"); },
+     {"record World", "the scene World has no record"}},
+    {"TableIsNotAList",
+     ConfigFiles::Rewards,
+     [](json& t) { t = json::object(); },
+     {"must be a list of records"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(BrokenData, ConfigDataLoaderFailureTest, ::testing::ValuesIn(kBrokenCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ConfigDataLoaderTest, MissingFileAndBrokenJsonAreReported)
+{
+    CConfigData database;
+    SFeatureConfigs features;
+    PexoraTest::CLogCapture log;
+    {
+        CEditedData data;
+        data.Remove(ConfigFiles::AudioClips);
+        const SConfigLoadResult result = data.Loader().Load(database, features);
+        EXPECT_EQ(result.Result, EConfigLoadResult::MissingFile);
+        EXPECT_EQ(result.Message, "Configs/Sounds.json is missing");
+    }
+    {
+        CEditedData data;
+        data.WriteText(ConfigFiles::Shop, "{\"smallCoinsPackMultiplier\": 3,");
+        const SConfigLoadResult result = data.Loader().Load(database, features);
+        EXPECT_EQ(result.Result, EConfigLoadResult::InvalidData);
+        EXPECT_EQ(result.Message.rfind("Configs/Features/Shop.json: not valid JSON", 0), 0u)
+            << result.Message;
+    }
+}
+}  // namespace
