@@ -52,12 +52,10 @@ SAnalyticsState& State()
     return *state;
 }
 
-// The parameter table, cleared for the next event.
-VelmoEngine::CAnalyticsEventData& Begin()
+// Clears the one parameter table for the next event.
+void Begin()
 {
-    VelmoEngine::CAnalyticsEventData& data = State().temp_eventData;
-    data.clear();
-    return data;
+    State().temp_eventData.clear();
 }
 
 void Add(std::string name, VelmoEngine::CAnalyticsValue value)
