@@ -65,7 +65,8 @@ TEST_F(CameraMovementTest, InterpolationCoversThreeTimesTheFrameTimeOfTheRemaini
         rig.movement->AddCommand(SCameraCommand(ECameraPosition::Battle));
         rig.Step(c.FrameSeconds);
         ExpectNear(HolderPosition(), glm::vec3(0, 20, -20) * c.Covered, 1e-3f);
-        EXPECT_NEAR(glm::angle(rig.holder->Transform().LocalRotation()), glm::radians(90.0f) * c.Covered, 1e-3f)
+        EXPECT_NEAR(glm::angle(rig.holder->Transform().LocalRotation()), glm::radians(90.0f) * c.Covered,
+                    1e-3f)
             << c.FrameSeconds;
     }
 }
@@ -184,7 +185,8 @@ TEST_F(CameraControllerTest, WorldPositionsBecomeCanvasPositionsFromTheCentre)
     const glm::vec2 canvasPixels{1000, 2000};
     ExpectNear(rig.camera->ConvertWorldToScreenLocal(canvasPixels, 2.0f, {0, 0, 0}), {0, 0, 0}, 1e-3f);
     const Platform::SRay edge = rig.camera->GameCamera()->ScreenPointToRay({500, 0});
-    const glm::vec3 topRight = rig.camera->ConvertWorldToScreenLocal(canvasPixels, 2.0f, edge.Origin + edge.Direction);
+    const glm::vec3 topRight =
+        rig.camera->ConvertWorldToScreenLocal(canvasPixels, 2.0f, edge.Origin + edge.Direction);
     ExpectNear(topRight, {250, -500, 0}, 1e-2f);
 }
 
