@@ -3,9 +3,10 @@
 #include "game/model/camera_controller.h"
 #include "game/model/collision_handler.h"
 #include "game/model/input_controller.h"
-#include "game/model/interactable_raycaster.h"
 #include "game/model/layer.h"
 #include "platform/object/object.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics_world.h"
 
 namespace Pexora
 {
@@ -15,11 +16,11 @@ constexpr size_t kReservedHandlers = 4;
 }  // namespace
 
 void CInputCollisionDetection::Init(CInputController& input, CCameraController* camera,
-                                    const IInteractableRaycaster* sceneRaycaster)
+                                    const Platform::CPhysicsWorld* physics)
 {
     inputController = &input;
     cameraController = camera;
-    raycaster = sceneRaycaster;
+    physicsWorld = physics;
     handlers.reserve(kReservedHandlers);
 }
 
@@ -35,16 +36,19 @@ void CInputCollisionDetection::UpdateInput()
 
 void CInputCollisionDetection::TestCollision(ECollisionState state)
 {
-    if (cameraController == nullptr || raycaster == nullptr)
+    if (cameraController == nullptr || physicsWorld == nullptr)
         return;
     if (cameraController->IsPointerOverUi() || inputController->TouchCount() > 1)
         return;
-    Platform::CObject* hit =
-        raycaster->Raycast(cameraController->GetPointerForwardRay(), RaycastLength, CLayerMask::Interactable);
-    if (hit == nullptr)
+    Platform::SRaycastHit hit;
+    if (!physicsWorld->Raycast(cameraController->GetPointerForwardRay(), RaycastLength,
+                               CLayerMask::Interactable, hit))
+        return;
+    Platform::CObject* hitObject = hit.Collider != nullptr ? hit.Collider->Owner() : nullptr;
+    if (hitObject == nullptr)
         return;
     handlers.clear();
-    hit->GetComponents<ICollisionHandler>(handlers);
+    hitObject->GetComponents<ICollisionHandler>(handlers);
     for (ICollisionHandler* handler : handlers)
     {
         if (state == ECollisionState::Hold)

@@ -7,12 +7,16 @@
 #include "game/model/enum_table.h"
 #include "platform/object/component.h"
 
+namespace Platform
+{
+class CPhysicsWorld;
+}
+
 namespace Pexora
 {
 class CCameraController;
 class CInputController;
 class ICollisionHandler;
-class IInteractableRaycaster;
 
 #define PEXORA_ECOLLISIONSTATE(X) X(None, 0) X(Click, 1) X(Hold, 2)
 PEXORA_ENUM(ECollisionState, int32_t, PEXORA_ECOLLISIONSTATE)
@@ -24,7 +28,7 @@ class CInputCollisionDetection : public Platform::CComponent
 public:
     static constexpr float RaycastLength = 400.0f;  // [Units: wu]
 
-    void Init(CInputController& input, CCameraController* camera, const IInteractableRaycaster* raycaster);
+    void Init(CInputController& input, CCameraController* camera, const Platform::CPhysicsWorld* physics);
     // Every frame, from the input controller.
     void UpdateInput();
     void TestCollision(ECollisionState state);
@@ -35,7 +39,7 @@ public:
 private:
     CInputController* inputController = nullptr;
     CCameraController* cameraController = nullptr;
-    const IInteractableRaycaster* raycaster = nullptr;
+    const Platform::CPhysicsWorld* physicsWorld = nullptr;
     glm::vec3 lastPointerPosition{0.0f};
     std::vector<ICollisionHandler*> handlers;  // reused for each hit
 };

@@ -15,12 +15,12 @@ constexpr std::array<EInputKey, Platform::CInputFrame::kMouseButtonCount> kMouse
 }  // namespace
 
 void CInputController::Init(Platform::IInputSource& inputSource, CCameraController* cameraController,
-                            const IInteractableRaycaster* raycaster)
+                            const Platform::CPhysicsWorld* physicsWorld)
 {
     source = &inputSource;
     collisionDetection = GetComponentInChildren<CInputCollisionDetection>(true);
     if (collisionDetection != nullptr)
-        collisionDetection->Init(*this, cameraController, raycaster);
+        collisionDetection->Init(*this, cameraController, physicsWorld);
 }
 
 void CInputController::Tick()

@@ -10,21 +10,25 @@
 #include "platform/input/screen_rect.h"
 #include "platform/object/component.h"
 
+namespace Platform
+{
+class CPhysicsWorld;
+}
+
 namespace Pexora
 {
 class CCameraController;
 class CInputCollisionDetection;
-class IInteractableRaycaster;
 
 // Turns the platform's mouse buttons, touches and back key into key states with frame stamps and
 // listeners, answers the pointer, and has its collision detection deliver clicks on scene objects.
 class CInputController : public Platform::CComponent
 {
 public:
-    // The game controller's input source, camera and scene ray cast; the collision detection is the one
-    // found below this object.
+    // The game controller's input source, camera and the physics world of the scene's interactable
+    // objects; the collision detection is the one found below this object.
     void Init(Platform::IInputSource& source, CCameraController* cameraController,
-              const IInteractableRaycaster* raycaster);
+              const Platform::CPhysicsWorld* physicsWorld);
 
     // The reading steps of Tick without the scene click test.
     void UpdatePlayerInput();

@@ -7,6 +7,7 @@
 #include "game/model/escape_controller.h"
 #include "game/model/escape_handler.h"
 #include "platform/device/device.h"
+#include "platform/physics/collider.h"
 #include "tests/common/allocation_counter.h"
 #include "tests/game/model/input_test_rig.h"
 
@@ -135,15 +136,20 @@ protected:
     void SetUp() override
     {
         InputControllerTest::SetUp();
+        // A unit straight ahead of the camera, under the screen centre.
         Platform::CObject& unit = rig.world.CreateObject("Unit");
+        unit.Transform().SetPosition({0, 0, 10});
         first = unit.AddComponent<CRecordingHandler>();
         second = unit.AddComponent<CRecordingHandler>();
-        rig.scene.Hit = &unit;
+        unitCollider.SetOwner(&unit);
+        unitCollider.SetBox({0, 0, 0}, {2, 2, 2});
+        unitCollider.SetLayer(CLayer::Grid);
+        rig.physics.Add(unitCollider);
         Platform::CObject& button = rig.world.CreateObject("Button");
         button.SetLayer(CLayer::UI);
         rig.ui.Elements.push_back({{{0, 0}, {100, 100}}, &button});
         Platform::CObject& decoration = rig.world.CreateObject("Decoration");
-        rig.ui.Elements.push_back({{{400, 0}, {500, 100}}, &decoration});
+        rig.ui.Elements.push_back({{{200, 450}, {300, 550}}, &decoration});  // over the unit
     }
 
     void Tap(glm::vec2 at)
@@ -155,6 +161,7 @@ protected:
 
     CRecordingHandler* first = nullptr;
     CRecordingHandler* second = nullptr;
+    Platform::CCollider unitCollider;
 };
 
 TEST_F(SceneClickTest, APressClicksEveryHandlerOfTheHitObjectAtOnce)
@@ -164,8 +171,6 @@ TEST_F(SceneClickTest, APressClicksEveryHandlerOfTheHitObjectAtOnce)
     EXPECT_EQ(first->Clicks, 1) << "without waiting for the release";
     EXPECT_EQ(second->Clicks, 1);
     EXPECT_EQ(first->Holds, 0);
-    EXPECT_FLOAT_EQ(rig.scene.LastDistance, 400.0f);
-    EXPECT_EQ(rig.scene.LastMask, CLayerMask::Interactable);
     EXPECT_EQ(rig.collision->LastPointerPosition(), glm::vec3(0.5f, 0.5f, 0.0f));
 
     rig.Step();
@@ -182,11 +187,38 @@ TEST_F(SceneClickTest, ATapWithinOneFrameStillClicks)
 
 TEST_F(SceneClickTest, OnlyUiLayerElementsKeepTheTapFromTheScene)
 {
-    Tap({50, 50});
-    EXPECT_EQ(first->Clicks, 0) << "over a button";
-    EXPECT_EQ(rig.scene.Calls, 0);
-    Tap({450, 50});
+    Tap(kCentre);
     EXPECT_EQ(first->Clicks, 1) << "an element off the UI layer does not count";
+    Platform::CObject& popup = rig.world.CreateObject("Popup");
+    popup.SetLayer(CLayer::UI);
+    rig.ui.Elements.push_back({{{0, 0}, {500, 1000}}, &popup});
+    Tap(kCentre);
+    EXPECT_EQ(first->Clicks, 1) << "a popup over the unit";
+}
+
+TEST_F(SceneClickTest, OnlyInteractableObjectsWithinReachAreClicked)
+{
+    struct SCase
+    {
+        const char* Name;
+        int Layer;
+        float Distance;
+        int Clicks;
+    };
+    const SCase cases[] = {
+        {"on the interactable layer", CLayer::Grid, 10.0f, 1},
+        {"a unit's own layer is not interactable", CLayer::Unit, 10.0f, 0},
+        {"just within 400 units", CLayer::Grid, 399.5f, 1},
+        {"beyond 400 units", CLayer::Grid, 402.0f, 0},
+    };
+    for (const SCase& c : cases)
+    {
+        first->Clicks = 0;
+        unitCollider.SetLayer(c.Layer);
+        unitCollider.Owner()->Transform().SetPosition({0, 0, c.Distance});
+        Tap(kCentre);
+        EXPECT_EQ(first->Clicks, c.Clicks) << c.Name;
+    }
 }
 
 TEST_F(SceneClickTest, TwoFingersSendNoSceneClick)

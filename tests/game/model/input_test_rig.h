@@ -9,12 +9,12 @@
 #include "game/model/camera_shake.h"
 #include "game/model/input_collision_detection.h"
 #include "game/model/input_controller.h"
-#include "game/model/interactable_raycaster.h"
 #include "game/model/layer.h"
 #include "game/model/ui_pointer_raycaster.h"
 #include "platform/input/scripted_input_source.h"
 #include "platform/object/object.h"
 #include "platform/object/world.h"
+#include "platform/physics/physics_world.h"
 
 namespace PexoraTest
 {
@@ -40,28 +40,8 @@ public:
     int Calls = 0;
 };
 
-// Answers one object for every ray within reach, remembering what it was asked.
-class CFakeSceneRaycaster final : public Pexora::IInteractableRaycaster
-{
-public:
-    Platform::CObject* Raycast(const Platform::SRay& ray, float maxDistance, int layerMask) const override
-    {
-        ++Calls;
-        LastRay = ray;
-        LastDistance = maxDistance;
-        LastMask = layerMask;
-        return Hit;
-    }
-
-    Platform::CObject* Hit = nullptr;
-    mutable int Calls = 0;
-    mutable Platform::SRay LastRay;
-    mutable float LastDistance = 0.0f;
-    mutable int LastMask = 0;
-};
-
 // The second root's input and camera parts on a scripted input source, as the game controller wires them.
-// A frame is 1/60 s unless a test steps otherwise.
+// The camera starts at the origin looking along +z. A frame is 1/60 s unless a test steps otherwise.
 class CInputRig
 {
 public:
@@ -98,7 +78,7 @@ public:
 
     void Init()
     {
-        input->Init(source, camera, &scene);
+        input->Init(source, camera, &physics);
         camera->Init(*input, &ui);
     }
 
@@ -107,7 +87,7 @@ public:
     Platform::CWorld world;
     Platform::CScriptedInputSource source{{500, 1000}};
     CFakeUiRaycaster ui;
-    CFakeSceneRaycaster scene;
+    Platform::CPhysicsWorld physics;
     Pexora::CInputController* input = nullptr;
     Pexora::CInputCollisionDetection* collision = nullptr;
     Pexora::CCameraController* camera = nullptr;
