@@ -1,6 +1,10 @@
 #include "app/application.h"
 
+#include <cmath>
+
 #include "app/quit_signals.h"
+#include "platform/audio/audio_device.h"
+#include "platform/audio/silent_audio_backend.h"
 #include "platform/core/data_folder.h"
 #include "platform/core/format.h"
 #include "platform/core/log.h"
@@ -65,7 +69,9 @@ int CApplication::Run()
         m_window->Poll();
         if (!HandleAppEvents())
             break;
-        m_world->Step(NextFrameSeconds());
+        const double frameSeconds = NextFrameSeconds();
+        m_world->Step(frameSeconds);
+        RenderSilentAudio(frameSeconds);
         m_window->Present();
         ++m_framesRun;
     }
@@ -108,6 +114,19 @@ double CApplication::NextFrameSeconds()
     const std::chrono::duration<double> elapsed = now - m_lastFrame;
     m_lastFrame = now;
     return elapsed.count();
+}
+
+void CApplication::RenderSilentAudio(double frameSeconds)
+{
+    Platform::CAudioDevice* device = Platform::CAudioDevice::Current();
+    Platform::CSilentAudioBackend* silent = device != nullptr ? device->SilentBackend() : nullptr;
+    if (silent == nullptr)
+        return;
+    // The fraction of a frame left over is carried, so the sound keeps pace with the clock.
+    m_silentAudioFrames += frameSeconds * silent->SampleRate();
+    const double whole = std::floor(m_silentAudioFrames);
+    m_silentAudioFrames -= whole;
+    silent->Render(static_cast<size_t>(whole));
 }
 
 void CApplication::Quit()

@@ -20,7 +20,8 @@ inline constexpr int kExitBadArguments = 2;
 //   1. the window is polled: quit requests, pause and focus go to the world's application events,
 //      raw input waits in the window's event list for the input layer;
 //   2. world.Step (see platform/object/world.h for the order inside, rendering included);
-//   3. the window presents the frame.
+//   3. a silent audio device mixes the frame's length of sound, since nothing else drains it;
+//   4. the window presents the frame.
 // The loop ends after the frame limit, on a quit request from the window, or on SIGINT or SIGTERM;
 // then the world quits (OnAppQuit to every component, every object destroyed) and the window closes.
 class CApplication
@@ -51,6 +52,7 @@ private:
     std::unique_ptr<Platform::IWindow> OpenWindow() const;
     bool HandleAppEvents();  // false once the window asked to quit
     double NextFrameSeconds();
+    void RenderSilentAudio(double frameSeconds);
     void Quit();
 
     SAppOptions m_options;
@@ -58,5 +60,6 @@ private:
     std::unique_ptr<Platform::IWindow> m_window;
     uint64_t m_framesRun = 0;
     std::chrono::steady_clock::time_point m_lastFrame;  // windowed runs only
+    double m_silentAudioFrames = 0.0;                   // not yet rendered, below one frame
 };
 }  // namespace Pexora
