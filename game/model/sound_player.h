@@ -9,6 +9,6 @@ class ISoundPlayer
 {
 public:
     virtual ~ISoundPlayer() = default;
-    virtual void PlaySound(EAudio sound) = 0;
+    virtual void Play(EAudio sound) = 0;
 };
 }  // namespace Pexora

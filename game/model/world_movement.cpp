@@ -84,7 +84,7 @@ void CWorldMovement::TryUpdateCamera(int delta)
     movementTime = Now();
     UpdateCamera(ECameraMovement::Interpolation);
     if (audio != nullptr)
-        audio->PlaySound(EAudio::Whoosh);
+        audio->Play(EAudio::Whoosh);
 }
 
 void CWorldMovement::UpdateCamera(ECameraMovement movement)

@@ -37,7 +37,7 @@ public:
 class CFakeSoundPlayer : public ISoundPlayer
 {
 public:
-    void PlaySound(EAudio sound) override { Played.push_back(sound); }
+    void Play(EAudio sound) override { Played.push_back(sound); }
     std::vector<EAudio> Played;
 };
 
