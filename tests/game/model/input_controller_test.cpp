@@ -315,8 +315,9 @@ TEST_F(EscapeTest, WithNoHandlerTheGameGoesToTheBackgroundOnTheReleaseAndNeverQu
     EXPECT_FALSE(rig.world.IsQuitting());
 }
 
-TEST_F(EscapeTest, HandlersAreAskedInOrderUntilOneTakesTheKey)
+TEST(Escape, HandlersAreAskedInOrderUntilOneTakesTheKey)
 {
+    Platform::CDevice::Get().Reset();
     struct SCase
     {
         const char* Name;
@@ -343,12 +344,13 @@ TEST_F(EscapeTest, HandlersAreAskedInOrderUntilOneTakesTheKey)
             handlers.emplace_back("h" + std::to_string(i), c.Takes[i], log);
         for (CFakeEscapeHandler& handler : handlers)
             controller->SetActiveEscapeHandler(&handler);
-        const int before = Minimised();
+        const int before = Platform::CDevice::Get().BackgroundRequests();
         caseRig.source.ReleaseBack();
         caseRig.Step();
         EXPECT_EQ(log, c.Asked) << c.Name;
-        EXPECT_EQ(Minimised() - before, c.Minimised) << c.Name;
+        EXPECT_EQ(Platform::CDevice::Get().BackgroundRequests() - before, c.Minimised) << c.Name;
     }
+    Platform::CDevice::Get().Reset();
 }
 
 TEST_F(EscapeTest, RegisteringAHandlerAgainMovesItToTheEnd)
