@@ -1,0 +1,56 @@
+#include "game/model/input_collision_detection.h"
+
+#include "game/model/camera_controller.h"
+#include "game/model/collision_handler.h"
+#include "game/model/input_controller.h"
+#include "game/model/interactable_raycaster.h"
+#include "game/model/layer.h"
+#include "platform/object/object.h"
+
+namespace Pexora
+{
+namespace
+{
+constexpr size_t kReservedHandlers = 4;
+}  // namespace
+
+void CInputCollisionDetection::Init(CInputController& input, CCameraController* camera,
+                                    const IInteractableRaycaster* sceneRaycaster)
+{
+    inputController = &input;
+    cameraController = camera;
+    raycaster = sceneRaycaster;
+    handlers.reserve(kReservedHandlers);
+}
+
+void CInputCollisionDetection::UpdateInput()
+{
+    if (inputController == nullptr)
+        return;
+    lastPointerPosition = glm::vec3(inputController->PointerPositionNormalized(), 0.0f);
+    // A tap pressed and released within one frame still reaches the object.
+    if (inputController->WentDownThisFrame(EInputKey::LeftMouseButton))
+        TestCollision(ECollisionState::Click);
+}
+
+void CInputCollisionDetection::TestCollision(ECollisionState state)
+{
+    if (cameraController == nullptr || raycaster == nullptr)
+        return;
+    if (cameraController->IsPointerOverUi() || inputController->TouchCount() > 1)
+        return;
+    Platform::CObject* hit =
+        raycaster->Raycast(cameraController->GetPointerForwardRay(), RaycastLength, CLayerMask::Interactable);
+    if (hit == nullptr)
+        return;
+    handlers.clear();
+    hit->GetComponents<ICollisionHandler>(handlers);
+    for (ICollisionHandler* handler : handlers)
+    {
+        if (state == ECollisionState::Hold)
+            handler->OnPointerHold();
+        else if (state == ECollisionState::Click)
+            handler->OnPointerClick();
+    }
+}
+}  // namespace Pexora
