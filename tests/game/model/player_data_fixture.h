@@ -11,7 +11,6 @@
 #include "game/model/time.h"
 #include "platform/device/device.h"
 #include "platform/device/graphics_settings.h"
-#include "platform/object/world.h"
 #include "platform/time/wall_clock.h"
 
 namespace Pexora
@@ -24,19 +23,19 @@ inline void PrintTo(const SUnit& unit, std::ostream* out)
 
 namespace PexoraTest
 {
-// The shipped designer data, loaded once for the whole binary.
+// The shipped designer data, loaded once for the whole binary. The tables need no world, so tests stay
+// free to make their own.
 inline const Pexora::CResources& ShippedResources()
 {
-    // Reachable from a static for the whole run, so it is neither torn down at exit nor a leak.
-    static Platform::CWorld* world = new Platform::CWorld();
-    static Pexora::CResources* resources = []
+    static Pexora::CResources resources;
+    static const bool loaded = []
     {
-        Pexora::CResources* loaded = world->CreateObject("Resources").AddComponent<Pexora::CResources>();
-        const Pexora::SConfigLoadResult result = loaded->Init();
+        const Pexora::SConfigLoadResult result = resources.Init();
         EXPECT_TRUE(result.IsOk()) << result.Message;
-        return loaded;
+        return result.IsOk();
     }();
-    return *resources;
+    (void)loaded;
+    return resources;
 }
 
 // A fixed clock, a device with 4000 MB (Epic by default) and fresh graphics settings for every test.
