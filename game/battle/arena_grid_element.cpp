@@ -1,0 +1,41 @@
+#include "game/battle/arena_grid_element.h"
+
+#include "game/battle/arena.h"
+#include "game/battle/arena_grid.h"
+#include "game/battle/arena_services.h"
+#include "game/battle/unit_base.h"
+#include "game/model/player_data_manager.h"
+#include "platform/object/object.h"
+
+namespace Pexora
+{
+void CArenaGridElement::SetPosition(int x, int y, int width, int height)
+{
+    PositionGrid = Vector2Int(x, y);
+    Position = glm::vec3(static_cast<float>(2 * x - width + 1), 0.0f, static_cast<float>(2 * y - height + 1));
+    Transform().SetPosition(Position);
+}
+
+void CArenaGridElement::SetUnit(CUnitBase* newUnit)
+{
+    ClearUnit();
+    unit = newUnit;
+    if (unit == nullptr)
+        return;
+    unit->SetPosition(GetUnitPosition(unit->Config().Type()));
+    unit->SetPositionGrid(PositionGrid);
+    grid->Arena().Services().PlayerData().Units().AddUnit(unit->GetPlayerData());
+}
+
+void CArenaGridElement::ClearUnit()
+{
+    if (unit != nullptr)
+        grid->Arena().Services().PlayerData().Units().RemoveUnit(unit->GetPlayerData());
+    unit = nullptr;
+}
+
+glm::vec3 CArenaGridElement::GetUnitPosition(EUnitType type) const
+{
+    return type == EUnitType::Boss ? glm::vec3(0.0f, Position.y, Position.z) : Position;
+}
+}  // namespace Pexora
