@@ -1,6 +1,7 @@
 #include "game/battle/particle_system_component.h"
 
 #include "platform/effects/particle_emitter.h"
+#include "platform/object/object.h"
 
 namespace Pexora
 {

@@ -41,7 +41,7 @@ protected:
 
     std::unique_ptr<CPlayerDataManager> MakeManager()
     {
-        auto manager = std::make_unique<CPlayerDataManager>(handler, PexoraTest::ShippedResources());
+        auto manager = std::make_unique<CPlayerDataManager>(handler, ShippedResources());
         manager->Hooks() = hooks;
         return manager;
     }

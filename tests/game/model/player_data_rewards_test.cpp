@@ -38,11 +38,10 @@ protected:
 
     PexoraTest::CTempStorage storage;
     CSaveHandlerPexora handler;
-    CPlayerDataManager manager{handler, PexoraTest::ShippedResources()};
+    CPlayerDataManager manager{handler, ShippedResources()};
     std::vector<float> completenesses;
     std::vector<EAudio> sounds;
-    Platform::CWorld world;
-    const Platform::CTransform* source = &world.CreateObject("Tile").Transform();
+    const Platform::CTransform* source = &World().CreateObject("Tile").Transform();
 };
 
 TEST_F(PlayerDataRewardsTest, CoinsAreAMultipleOfTheFullLevelRewardAndDoubleOnAsk)
@@ -133,9 +132,9 @@ TEST_F(PlayerDataRewardsTest, AZeroAmountInAClaimedRewardAddsNothingButTheClaimS
                         {"Id": "HardCurrency", "Value": 10}], "units": []},
                         {"id": "NoAds", "currencies": [], "units": []}])";
         });
-    CResources* resources = world.CreateObject("Resources").AddComponent<CResources>();
-    ASSERT_TRUE(resources->Init(loader).IsOk());
-    CPlayerDataManager zeroManager(handler, *resources);
+    CResources* zeroResources = World().CreateObject("Resources").AddComponent<CResources>();
+    ASSERT_TRUE(zeroResources->Init(loader).IsOk());
+    CPlayerDataManager zeroManager(handler, *zeroResources);
     zeroManager.Load();
     std::vector<SCurrencyChangeData> changes;
     zeroManager.Currency().OnCurrencyChanged.AddListener(

@@ -54,8 +54,7 @@ TEST_F(PlayerDataSectionsTest, AddingNothingOrLessChangesNothingAndRaisesNothing
 
 TEST_F(PlayerDataSectionsTest, AddingWithAParticleSourcePlaysTheCoinSoundOnceAndPassesTheSource)
 {
-    Platform::CWorld world;
-    const Platform::CTransform& source = world.CreateObject("Counter").Transform();
+    const Platform::CTransform& source = World().CreateObject("Counter").Transform();
     data->Currency().AddCurrency(SCurrency{ECurrency::HardCurrency, 7}, &source);
     data->Currency().AddCurrency(ECurrency::HardCurrency, 3);
     EXPECT_EQ(sounds, std::vector{EAudio::Coins});

@@ -33,7 +33,7 @@ protected:
     bool Validate(CPlayerDataSerialized& record) const { return manager.ValidateSave(record); }
 
     CSaveHandlerPexora handler;
-    CPlayerDataManager manager{handler, PexoraTest::ShippedResources()};
+    CPlayerDataManager manager{handler, ShippedResources()};
 };
 
 TEST_F(PlayerDataValidationTest, TooEarlyOrEmptyRecordsAreRejected)
