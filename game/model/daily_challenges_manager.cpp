@@ -26,7 +26,8 @@ CDailyChallengesManager::CDailyChallengesManager(CPlayerDataManager& playerDataM
       challengesDb(DailyChallenges)
 {
     const int64_t now = CTime::GetTime();
-    const int64_t untilReset = NextResetTime() - now;
+    // A whole day at midnight itself, so a set made then is not due again at once.
+    const int64_t untilReset = CTime::GetTimeUntilMidnight();
     if (playerDataManager.Challenges().NextReset() <= now)
         GenerateNewChallenges(now + untilReset);
     else
