@@ -1,7 +1,7 @@
 #include "game/model/player_data_settings.h"
 
 #include <algorithm>
-#include <cmath>
+#include <cstdint>
 
 #include "engine/foundation/platform_flags.h"
 #include "platform/core/format.h"
@@ -97,16 +97,22 @@ float CPlayerDataSettings::ScreenDownsample() const
     const int width = Platform::CGraphicsSettings::Get().ScreenSize().x;
     if (width <= 0)
         return 1.0f;
-    const int cap = ToInt(quality) * kRenderWidthPerQuality + kRenderWidthBase;
-    return static_cast<float>(std::min(cap, width)) / static_cast<float>(width);
+    return static_cast<float>(RenderWidth(width)) / static_cast<float>(width);
 }
 
 Vector2Int CPlayerDataSettings::RawScreenSize() const
 {
+    // ceil(downsample × size) worked out in whole numbers, so float rounding cannot add a pixel.
     const glm::ivec2 screen = Platform::CGraphicsSettings::Get().ScreenSize();
-    const float downsample = ScreenDownsample();
-    return {static_cast<int>(std::ceil(downsample * static_cast<float>(screen.x))),
-            static_cast<int>(std::ceil(downsample * static_cast<float>(screen.y)))};
+    if (screen.x <= 0)
+        return screen;
+    const int64_t width = RenderWidth(screen.x);
+    return {static_cast<int>(width), static_cast<int>((width * screen.y + screen.x - 1) / screen.x)};
+}
+
+int CPlayerDataSettings::RenderWidth(int screenWidth) const
+{
+    return std::min(ToInt(quality) * kRenderWidthPerQuality + kRenderWidthBase, screenWidth);
 }
 
 CPlayerDataSettingsSerialized CPlayerDataSettings::Serialize() const

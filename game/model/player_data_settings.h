@@ -55,6 +55,9 @@ public:
     void Deserialize(const CPlayerDataSettingsSerialized& record) override;
 
 private:
+    // [Units: px]
+    int RenderWidth(int screenWidth) const;
+
     ESettingsQuality quality = ESettingsQuality::None;
     bool soundEnabled = true;
     bool musicEnabled = true;

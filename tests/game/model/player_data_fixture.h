@@ -8,6 +8,7 @@
 
 #include "game/model/player_data.h"
 #include "game/model/resources.h"
+#include "game/model/time.h"
 #include "platform/device/device.h"
 #include "platform/device/graphics_settings.h"
 #include "platform/object/world.h"
@@ -23,31 +24,48 @@ inline void PrintTo(const SUnit& unit, std::ostream* out)
 
 namespace PexoraTest
 {
-// The shipped designer data, loaded once for the whole binary.
+// The shipped designer data, loaded once for the whole binary. The tables need no world, so tests stay
+// free to make their own.
 inline const Pexora::CResources& ShippedResources()
 {
-    // Reachable from a static for the whole run, so it is neither torn down at exit nor a leak.
-    static Platform::CWorld* world = new Platform::CWorld();
-    static Pexora::CResources* resources = []
+    static Pexora::CResources resources;
+    static const bool loaded = []
     {
-        Pexora::CResources* loaded = world->CreateObject("Resources").AddComponent<Pexora::CResources>();
-        const Pexora::SConfigLoadResult result = loaded->Init();
+        const Pexora::SConfigLoadResult result = resources.Init();
         EXPECT_TRUE(result.IsOk()) << result.Message;
-        return loaded;
+        return result.IsOk();
     }();
-    return *resources;
+    (void)loaded;
+    return resources;
 }
 
-// A fixed clock, a device with 4000 MB (Epic by default) and fresh graphics settings for every test.
+// The shipped designer data in a world of the suite's own, loaded once per suite; a fixed clock, a
+// device with 4000 MB (Epic by default) and fresh graphics settings for every test.
 class CPlayerDataTest : public ::testing::Test
 {
 protected:
+    static void SetUpTestSuite()
+    {
+        world = new Platform::CWorld();
+        resources = world->CreateObject("Resources").AddComponent<Pexora::CResources>();
+        loadResult = resources->Init();
+    }
+    static void TearDownTestSuite()
+    {
+        delete world;
+        world = nullptr;
+        resources = nullptr;
+    }
+    static const Pexora::CResources& ShippedResources() { return *resources; }
+    static Platform::CWorld& World() { return *world; }
+
     // 2024-01-01 00:00:00 UTC, in Unix seconds.
     static constexpr int64_t kNowUnix = 1'704'067'200;
     static constexpr int kDeviceMemoryMb = 4000;
 
     void SetUp() override
     {
+        ASSERT_TRUE(loadResult.IsOk()) << loadResult.Message;
         Platform::CWallClock::Install(&clock);
         Platform::CGraphicsSettings::Get().Reset();
         Platform::CDevice::Get().SetSystemMemoryMb(kDeviceMemoryMb);
@@ -63,6 +81,10 @@ protected:
     {
         return std::make_unique<Pexora::CPlayerData>(ShippedResources(), hooks);
     }
+
+    static inline Platform::CWorld* world = nullptr;
+    static inline Pexora::CResources* resources = nullptr;
+    static inline Pexora::SConfigLoadResult loadResult;
 
     Platform::CFakeWallClock clock{kNowUnix};
     Pexora::SPlayerDataHooks hooks;

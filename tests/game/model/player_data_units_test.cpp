@@ -163,7 +163,7 @@ TEST_F(PlayerDataUnitsTest, UpgradesCountLevelsAndTakeTheirValueFromTheTable)
     upgrades.IncreaseLevel(EUpgrade::UnitPrice);
     ASSERT_EQ(changes.size(), 2u);
     EXPECT_EQ(changes[1], SUpgrade(EUpgrade::UnitPrice, 2));
-    const CConfigUpgrade* config = PexoraTest::ShippedResources().Upgrades().GetConfig(EUpgrade::UnitPrice);
+    const CConfigUpgrade* config = ShippedResources().Upgrades().GetConfig(EUpgrade::UnitPrice);
     EXPECT_FLOAT_EQ(upgrades.GetUpgrade(EUpgrade::UnitPrice).Value(), config->GetValue(2));
     EXPECT_GT(upgrades.GetUpgrade(EUpgrade::UnitPrice).Value(), 0.0f);
 
