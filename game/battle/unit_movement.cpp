@@ -34,7 +34,7 @@ void CUnitMovement::Init(CUnitBase& unit)
     CUnitComponent::Init(unit);
     const float radius = unit.Config().Type() == EUnitType::Boss ? kBossRadius : kRadius;
     Platform::SNavAgentSettings settings;
-    settings.AvoidanceQuality = Platform::ENavAvoidanceQuality::Low;
+    settings.AvoidanceQuality = Platform::ENavAvoidanceQuality::None;
     settings.Radius = radius;
     settings.StoppingDistance = radius + kStoppingMargin;
     agent = std::make_unique<Platform::CNavAgent>(unit.Manager().Arena().NavMesh().Crowd(), settings);
