@@ -204,7 +204,7 @@ struct SInterstitialCase
     int Expected;
 };
 
-TEST_F(ArenaBattleTest, ADefeatAboveLevelFiveAsksForAnInterstitialByTheRemoteSwitches)
+TEST(ArenaInterstitialTest, ADefeatAboveLevelFiveAsksForAnInterstitialByTheRemoteSwitches)
 {
     const SInterstitialCase cases[] = {
         {5, 1, 2, 1, 0}, {6, 1, 1, 2, 1}, {6, 1, 2, 2, 2}, {6, 0, 2, 1, 0}, {7, 1, 3, 1, 0},
