@@ -25,7 +25,8 @@ void CArenaController::Enable()
     CGameSystem::Enable();
     if (arena == nullptr)
         return;
-    if (CCameraController* camera = arena->Context().Camera; camera != nullptr && camera->Movement() != nullptr)
+    if (CCameraController* camera = arena->Context().Camera;
+        camera != nullptr && camera->Movement() != nullptr)
         camera->Movement()->AddCommand(SCameraCommand(ECameraPosition::Arena, ECameraMovement::Force));
     arena->LevelController().Enable();
 }

@@ -74,8 +74,9 @@ void CArenaGenerator::GenerateArena(EArena arenaId, int seed)
     if (config == nullptr)
         return;
     activeArena = arenaId;
-    arenaRect = SArenaRect{static_cast<float>((-width / 2 + 1) * 2), static_cast<float>((-height / 2 + 1) * 2),
-                           static_cast<float>((width - 2) * 2), static_cast<float>((height - 2) * 2)};
+    arenaRect =
+        SArenaRect{static_cast<float>((-width / 2 + 1) * 2), static_cast<float>((-height / 2 + 1) * 2),
+                   static_cast<float>((width - 2) * 2), static_cast<float>((height - 2) * 2)};
     Platform::CRandom::Shared().Seed(static_cast<uint32_t>(seed));
 
     templates.clear();

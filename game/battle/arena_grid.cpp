@@ -137,7 +137,8 @@ CArenaGridElement* CArenaGrid::GetFreeBossElement() const
 {
     const int index = static_cast<int>(grid.size()) - width - 1 - width / 2;
     if (index >= 0 && index < static_cast<int>(grid.size()))
-        if (CArenaGridElement* cell = grid[static_cast<size_t>(index)]; cell != nullptr && cell->Unit() == nullptr)
+        if (CArenaGridElement* cell = grid[static_cast<size_t>(index)];
+            cell != nullptr && cell->Unit() == nullptr)
             return cell;
     return GetFreeElement(ETeam::Enemy);
 }
@@ -217,8 +218,8 @@ void CArenaGrid::SetGraphicsMerge(EUnit unit)
         if (cell == nullptr)
             continue;
         const CUnitBase* standing = cell->Unit();
-        cell->SetMerge(unit != EUnit::None && standing != nullptr && standing->Blackboard().Team == ETeam::Player &&
-                       standing->Config().Id() == unit);
+        cell->SetMerge(unit != EUnit::None && standing != nullptr &&
+                       standing->Blackboard().Team == ETeam::Player && standing->Config().Id() == unit);
     }
 }
 

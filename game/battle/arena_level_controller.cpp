@@ -87,7 +87,8 @@ void CArenaLevelController::GenerateEnemies()
 {
     IArenaServices& services = arena->Services();
     const std::vector<SUnit> saved = services.PlayerData().Units().GetUnits();
-    if (std::any_of(saved.begin(), saved.end(), [](const SUnit& unit) { return unit.Team() == ETeam::Enemy; }))
+    if (std::any_of(saved.begin(), saved.end(),
+                    [](const SUnit& unit) { return unit.Team() == ETeam::Enemy; }))
         return;
     const CArenaLineUp lineUp(services.Resources(), services.Economy());
     for (EUnit kind : lineUp.Generate(services.PlayerData().Progress().Level()))
@@ -153,8 +154,9 @@ void CArenaLevelController::LoseBattle()
 float CArenaLevelController::ComputeCompleteness() const
 {
     const std::vector<CUnitBase*> units = arena->UnitManager().GetUnits();
-    const bool enemyFought = std::any_of(units.begin(), units.end(), [](const CUnitBase* unit)
-                                         { return unit->Blackboard().Team == ETeam::Enemy; });
+    const bool enemyFought =
+        std::any_of(units.begin(), units.end(),
+                    [](const CUnitBase* unit) { return unit->Blackboard().Team == ETeam::Enemy; });
     if (!enemyFought)
         return 1.0f;
     const float completeness = arena->UnitManager().ComputeLevelCompleteness();
@@ -187,7 +189,8 @@ void CArenaLevelController::EndBattle(EBattleResult result)
     OpenArenaWheel(reward, result);
     progress.UpdateStatistics(killedUnits, killedBosses);
     SArenaHooks::Call(hooks.CompleteLevel, result, completeness);
-    SArenaHooks::Call(result == EBattleResult::Victory ? hooks.CompleteLevelWin : hooks.CompleteLevelFail, level);
+    SArenaHooks::Call(result == EBattleResult::Victory ? hooks.CompleteLevelWin : hooks.CompleteLevelFail,
+                      level);
     progress.CompleteBattle(result);
     OnBattleEnded.Invoke(result);
     UpdateChallenges(result, killedUnits, killedBosses);
@@ -228,7 +231,8 @@ void CArenaLevelController::RequestInterstitial(EBattleResult result)
     const SArenaHooks& hooks = arena->Context().Hooks;
     const int level = arena->Services().PlayerData().Progress().Level();
     auto remote = [&hooks](ERemoteConfigKey key) { return hooks.RemoteValue ? hooks.RemoteValue(key) : 0; };
-    if (result != EBattleResult::Defeat || level <= kInterstitialAboveLevel || remote(ERemoteConfigKey::InterestAd) == 0)
+    if (result != EBattleResult::Defeat || level <= kInterstitialAboveLevel ||
+        remote(ERemoteConfigKey::InterestAd) == 0)
         return;
     switch (remote(ERemoteConfigKey::InterestAB))
     {

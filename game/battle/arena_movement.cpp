@@ -108,7 +108,8 @@ void CArenaMovement::TryCloseInventory()
     const SArenaContext& context = arena->Context();
     Platform::SRaycastHit hit;
     if (context.Camera != nullptr && context.Physics != nullptr &&
-        context.Physics->Raycast(context.Camera->GetPointerForwardRay(), kRaycastLength, CLayerMask::Grid, hit))
+        context.Physics->Raycast(context.Camera->GetPointerForwardRay(), kRaycastLength, CLayerMask::Grid,
+                                 hit))
     {
         const Platform::CObject* owner = hit.Collider->Owner();
         const CArenaGridElement* cell = owner != nullptr ? owner->GetComponent<CArenaGridElement>() : nullptr;
@@ -126,11 +127,12 @@ void CArenaMovement::Tick()
     const std::optional<glm::vec3> pointer = arena->Context().Camera->GetPointerForwardIntersection();
     if (!pointer)
         return;
-    const float t = VelmoEngine::CMath::Clamp01(static_cast<float>(World().Clock().DeltaTime()) * kFollowSpeed);
+    const float t =
+        VelmoEngine::CMath::Clamp01(static_cast<float>(World().Clock().DeltaTime()) * kFollowSpeed);
     CUnitBase& unit = *activeCommand.Unit;
     const glm::vec3 q = unit.Object().Transform().Position();
-    unit.SetPosition(glm::vec3(q.x + (pointer->x - q.x) * t, q.y + (kLiftHeight - q.y) * t,
-                               q.z + (pointer->z - q.z) * t));
+    unit.SetPosition(
+        glm::vec3(q.x + (pointer->x - q.x) * t, q.y + (kLiftHeight - q.y) * t, q.z + (pointer->z - q.z) * t));
     arena->Grid().Select(*pointer, true);
     if (IArenaInventory* inventory = arena->Context().Inventory)
         inventory->UpdateInventory(&unit);
@@ -140,8 +142,9 @@ void CArenaMovement::OnPointerUp(EInputKeyState state)
 {
     if (state != EInputKeyState::Up || !isActive)
         return;
-    const std::optional<glm::vec3> pointer =
-        arena->Context().Camera != nullptr ? arena->Context().Camera->GetPointerForwardIntersection() : std::nullopt;
+    const std::optional<glm::vec3> pointer = arena->Context().Camera != nullptr
+                                                 ? arena->Context().Camera->GetPointerForwardIntersection()
+                                                 : std::nullopt;
     CArenaGridElement* cell = pointer ? arena->Grid().GetElement(*pointer) : nullptr;
     IArenaInventory* inventory = arena->Context().Inventory;
     if (cell == nullptr && inventory != nullptr && inventory->TryAddUnit(*activeCommand.Unit))

@@ -20,8 +20,8 @@ namespace Pexora
 void CArenaScene::Register(const SArenaContext& context)
 {
     RegisterArenaTemplates();
-    Platform::CSceneRegistry::Register(kSceneName, [context](Platform::CWorld& world, Platform::CScene&)
-                                       { Build(world, context); });
+    Platform::CSceneRegistry::Register(
+        kSceneName, [context](Platform::CWorld& world, Platform::CScene&) { Build(world, context); });
 }
 
 Platform::CObject& CArenaScene::Build(Platform::CWorld& world, const SArenaContext& context)

@@ -37,9 +37,11 @@ std::vector<SArenaPartInfo>& Catalogue()
     return catalogue;
 }
 
-Platform::CRenderer& AddRenderer(Platform::CObject& parent, const char* name, Platform::EShadowCastingMode mode)
+Platform::CRenderer& AddRenderer(Platform::CObject& parent, const char* name,
+                                 Platform::EShadowCastingMode mode)
 {
-    Platform::CRenderer* renderer = parent.World().CreateObject(name, &parent).AddComponent<Platform::CRenderer>();
+    Platform::CRenderer* renderer =
+        parent.World().CreateObject(name, &parent).AddComponent<Platform::CRenderer>();
     renderer->SetShadowCastingMode(mode);
     renderer->AddMaterial(name);
     return *renderer;
@@ -89,8 +91,8 @@ void RegisterArenaTemplates()
         {
             const STileTemplate& tile = kTiles[index];
             const std::string path = folder + tile.Name;
-            Platform::CTemplateRegistry::Register(
-                path, [type = tile.Type, index](Platform::CObject& object) { BuildTile(object, type, index); });
+            Platform::CTemplateRegistry::Register(path, [type = tile.Type, index](Platform::CObject& object)
+                                                  { BuildTile(object, type, index); });
             catalogue.push_back(SArenaPartInfo{tile.Type, path, CArenaPart::MakeId(tile.Type, index)});
         }
         Platform::CTemplateRegistry::Register(folder + "Outskirt", BuildOutskirt);

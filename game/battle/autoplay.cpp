@@ -120,7 +120,8 @@ bool CAutoplay::FindMerge(CArenaGridElement*& from, CArenaGridElement*& to) cons
         for (size_t j = i + 1; j < cells.size(); ++j)
         {
             const CUnitBase* second = cells[j] != nullptr ? cells[j]->Unit() : nullptr;
-            if (second != nullptr && cells[j]->Team == ETeam::Player && second->Config().Id() == first->Config().Id())
+            if (second != nullptr && cells[j]->Team == ETeam::Player &&
+                second->Config().Id() == first->Config().Id())
             {
                 from = cells[j];
                 to = cells[i];

@@ -19,7 +19,8 @@ public:
     void OpenMainPanel() { mainPanelOpen = true; }
     bool TryOpenOfflineEarnings() { return false; }
     void OpenArena() { arenaOpen = true; }
-    void OpenArenaWheel(const SCurrency& battleReward, EBattleResult result, std::function<void()> onRewardClaim)
+    void OpenArenaWheel(const SCurrency& battleReward, EBattleResult result,
+                        std::function<void()> onRewardClaim)
     {
         arenaOpen = false;
         arenaWheel.InitData(battleReward, result, std::move(onRewardClaim));

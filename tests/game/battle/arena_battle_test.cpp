@@ -24,8 +24,9 @@ protected:
         rig.Arena().UnitManager().Release();
         rig.Arena().Grid().RemoveUnits(ETeam::Enemy);
         Controller().ClearEnemies();
-        Controller().OnBattleChanged.AddListener(CAction<bool>::Keyed(
-            this, [this](bool active) { rig.Log.push_back(active ? "BattleChanged 1" : "BattleChanged 0"); }));
+        Controller().OnBattleChanged.AddListener(
+            CAction<bool>::Keyed(this, [this](bool active)
+                                 { rig.Log.push_back(active ? "BattleChanged 1" : "BattleChanged 0"); }));
         Controller().OnBattleEnded.AddListener(CAction<EBattleResult>::Keyed(
             this, [this](EBattleResult result) { rig.Log.push_back("BattleEnded " + EnumName(result)); }));
         rig.Progress().OnLevelChanged.AddListener(CAction<int>::Keyed(
@@ -95,10 +96,12 @@ TEST_F(ArenaBattleTest, AVictoryCelebratesThenDoesTheBookkeepingInOrder)
     EXPECT_FALSE(Ended());
     ASSERT_TRUE(rig.StepUntil([this] { return Ended(); }, 200));
     EXPECT_NEAR(rig.world.Clock().Time() - checked,
-                CArenaLevelController::kDecisionDelaySeconds + CArenaLevelController::kCelebrationSeconds, 0.02);
+                CArenaLevelController::kDecisionDelaySeconds + CArenaLevelController::kCelebrationSeconds,
+                0.02);
 
-    const std::vector<std::string> expected = {"BattleChanged 1",  "BattleChanged 0",    "CompleteLevel Victory",
-                                               "CompleteLevelWin 1", "LevelChanged 2", "BattleEnded Victory"};
+    const std::vector<std::string> expected = {"BattleChanged 1",       "BattleChanged 0",
+                                               "CompleteLevel Victory", "CompleteLevelWin 1",
+                                               "LevelChanged 2",        "BattleEnded Victory"};
     EXPECT_EQ(rig.Log, expected);
     EXPECT_EQ(rig.Progress().KilledUnits(), 1);
     EXPECT_EQ(rig.Progress().Level(), 2);

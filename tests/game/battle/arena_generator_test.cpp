@@ -21,7 +21,10 @@ class ArenaGeneratorTest : public ::testing::Test
 {
 protected:
     CArenaGenerator& Generator() { return rig.Arena().Generator(); }
-    const CArenaPart* Part(int x, int y) { return Generator().Parts()[static_cast<size_t>(x + y * Generator().Width())]; }
+    const CArenaPart* Part(int x, int y)
+    {
+        return Generator().Parts()[static_cast<size_t>(x + y * Generator().Width())];
+    }
 
     CArenaRig rig;
 };
@@ -29,9 +32,9 @@ protected:
 TEST_F(ArenaGeneratorTest, TheArenaOfALevelIsTheOneWithTheGreatestUnlockLevelReached)
 {
     rig.Build();
-    const std::pair<int, EArena> cases[] = {{0, EArena::Garden},  {1, EArena::Garden},    {10, EArena::Garden},
-                                            {11, EArena::City},   {21, EArena::Sewer},    {40, EArena::Excavations},
-                                            {41, EArena::Pyramid}, {60, EArena::LavaLand}};
+    const std::pair<int, EArena> cases[] = {
+        {0, EArena::Garden}, {1, EArena::Garden},       {10, EArena::Garden},  {11, EArena::City},
+        {21, EArena::Sewer}, {40, EArena::Excavations}, {41, EArena::Pyramid}, {60, EArena::LavaLand}};
     for (const auto& [level, arena] : cases)
         EXPECT_EQ(Generator().GetPlayerArena(level), arena) << level;
 }

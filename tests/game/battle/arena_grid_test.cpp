@@ -45,10 +45,14 @@ struct SCellCase
 TEST_F(ArenaGridTest, CellsLieTwoUnitsApartAroundTheOriginWithThePlayerBelow)
 {
     const SCellCase cases[] = {
-        {3, 6, {0, 0}, {-2.0f, 0.0f, -5.0f}, ETeam::Player}, {3, 6, {2, 5}, {2.0f, 0.0f, 5.0f}, ETeam::Enemy},
-        {3, 6, {1, 2}, {0.0f, 0.0f, -1.0f}, ETeam::Player},  {3, 6, {1, 3}, {0.0f, 0.0f, 1.0f}, ETeam::Enemy},
-        {4, 6, {0, 0}, {-3.0f, 0.0f, -5.0f}, ETeam::Player}, {4, 6, {3, 5}, {3.0f, 0.0f, 5.0f}, ETeam::Enemy},
-        {4, 6, {3, 2}, {3.0f, 0.0f, -1.0f}, ETeam::Player},  {4, 6, {0, 3}, {-3.0f, 0.0f, 1.0f}, ETeam::Enemy},
+        {3, 6, {0, 0}, {-2.0f, 0.0f, -5.0f}, ETeam::Player},
+        {3, 6, {2, 5}, {2.0f, 0.0f, 5.0f}, ETeam::Enemy},
+        {3, 6, {1, 2}, {0.0f, 0.0f, -1.0f}, ETeam::Player},
+        {3, 6, {1, 3}, {0.0f, 0.0f, 1.0f}, ETeam::Enemy},
+        {4, 6, {0, 0}, {-3.0f, 0.0f, -5.0f}, ETeam::Player},
+        {4, 6, {3, 5}, {3.0f, 0.0f, 5.0f}, ETeam::Enemy},
+        {4, 6, {3, 2}, {3.0f, 0.0f, -1.0f}, ETeam::Player},
+        {4, 6, {0, 3}, {-3.0f, 0.0f, 1.0f}, ETeam::Enemy},
     };
     for (const SCellCase& c : cases)
     {
@@ -139,6 +143,18 @@ TEST_F(ArenaGridTest, ATeamWithoutAFreeCellGetsNoFurtherUnit)
     EXPECT_EQ(Spawn(EUnit::Melee_01, ETeam::Enemy), nullptr);
     EXPECT_EQ(rig.Arena().UnitManager().GetUnits().size(), onArena);
     EXPECT_EQ(rig.SavedUnits().GetUnits().size(), 12u);
+
+    // A player unit without a cell goes into the inventory, open from level 7, instead of standing
+    // unsaved off the board.
+    rig.Progress().SetLevel(CPlayerDataUnits::kInventoryOpensAtLevel);
+    for (int i = 0; i < 12; ++i)
+        ASSERT_NE(Spawn(EUnit::Melee_01, ETeam::Player), nullptr);
+    EXPECT_EQ(Spawn(EUnit::Melee_02, ETeam::Player), nullptr);
+    EXPECT_EQ(rig.Arena().UnitManager().GetUnits().size(), onArena + 12);
+    int inInventory = 0;
+    for (const SUnit& unit : rig.SavedUnits().GetUnits())
+        inInventory += unit.IsInInventory() && unit.Unit() == EUnit::Melee_02 ? 1 : 0;
+    EXPECT_EQ(inInventory, 1);
 }
 
 TEST_F(ArenaGridTest, PlatesShowOnlyOnThePlayersHalf)

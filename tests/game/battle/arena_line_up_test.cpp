@@ -43,7 +43,10 @@ private:
 class ArenaLineUpTest : public ::testing::Test
 {
 protected:
-    CArenaLineUp LineUp(CScriptedDraws& draws) { return CArenaLineUp(ArenaResources(), rig.economy, draws.Source()); }
+    CArenaLineUp LineUp(CScriptedDraws& draws)
+    {
+        return CArenaLineUp(ArenaResources(), rig.economy, draws.Source());
+    }
 
     CArenaRig rig;
 };

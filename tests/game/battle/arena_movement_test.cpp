@@ -110,7 +110,12 @@ TEST_F(ArenaMovementTest, ADropFromTheBoardMergesSwapsMovesOrReturns)
     const SDropCase cases[] = {
         {"own cell", EUnit::Melee_03, EUnit::None, origin, {}, EUnit::Melee_03, EUnit::Melee_03},
         {"enemy cell", EUnit::Melee_03, EUnit::None, {1, 4}, {}, EUnit::Melee_03, EUnit::None},
-        {"beside the board", EUnit::Melee_03, EUnit::None, beside, {0.0f, 0.0f, -14.0f}, EUnit::Melee_03,
+        {"beside the board",
+         EUnit::Melee_03,
+         EUnit::None,
+         beside,
+         {0.0f, 0.0f, -14.0f},
+         EUnit::Melee_03,
          EUnit::None},
         {"empty player cell", EUnit::Melee_03, EUnit::None, {2, 1}, {}, EUnit::None, EUnit::Melee_03},
         {"equal unit", EUnit::Melee_03, EUnit::Melee_03, {2, 1}, {}, EUnit::None, EUnit::Melee_04},
@@ -238,8 +243,9 @@ TEST_F(ArenaMovementTest, AnInventoryUnitTheDrawerRefusesGoesBackToItsSlot)
     const size_t onArena = rig.Arena().UnitManager().GetUnits().size();
 
     rig.Drag(glm::vec3(0.0f, 0.0f, -14.0f), glm::vec3(0.0f, 0.0f, -14.0f));
-    EXPECT_NE(std::find(Saved().begin(), Saved().end(), SUnit(EUnit::Melee_02, ETeam::Player, {0, 0}, {1, 2})),
-              Saved().end());
+    EXPECT_NE(
+        std::find(Saved().begin(), Saved().end(), SUnit(EUnit::Melee_02, ETeam::Player, {0, 0}, {1, 2})),
+        Saved().end());
     EXPECT_EQ(rig.Arena().UnitManager().GetUnits().size(), onArena) << "no unsaved unit stays on the arena";
 }
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
+#include <glm/gtc/quaternion.hpp>
 
 #include "game/battle/arena_controller.h"
 #include "game/battle/arena_scene.h"
@@ -35,7 +35,8 @@ int CRecordingArenaServices::Count(EAudio sound) const
     return static_cast<int>(std::count(Sounds.begin(), Sounds.end(), sound));
 }
 
-Platform::CObject* CPhysicsRaycaster::Raycast(const Platform::SRay& ray, float maxDistance, int layerMask) const
+Platform::CObject* CPhysicsRaycaster::Raycast(const Platform::SRay& ray, float maxDistance,
+                                              int layerMask) const
 {
     Platform::SRaycastHit hit;
     return physics.Raycast(ray, maxDistance, layerMask, hit) ? hit.Collider->Owner() : nullptr;
@@ -48,7 +49,8 @@ CArenaRig::CArenaRig()
 
     Platform::CObject& controller = world.CreateObject("GameController");
     inputController = world.CreateObject("InputController", &controller).AddComponent<CInputController>();
-    world.CreateObject("CollisionDetection", &inputController->Object()).AddComponent<CInputCollisionDetection>();
+    world.CreateObject("CollisionDetection", &inputController->Object())
+        .AddComponent<CInputCollisionDetection>();
 
     // A camera straight above the board, the enemy's half at the top of the screen; every anchor of the
     // rig is that same view, so camera moves change nothing here.
@@ -66,8 +68,8 @@ CArenaRig::CArenaRig()
     CCameraMovement* movement = cameraRoot.AddComponent<CCameraMovement>();
     movement->SetRig(&cameraRoot.Transform(), &holder.Transform());
     std::vector<SCameraPosition> anchors;
-    for (ECameraPosition position :
-         {ECameraPosition::Arena, ECameraPosition::Battle, ECameraPosition::Inventory, ECameraPosition::World})
+    for (ECameraPosition position : {ECameraPosition::Arena, ECameraPosition::Battle,
+                                     ECameraPosition::Inventory, ECameraPosition::World})
     {
         Platform::CObject& anchor = world.CreateObject("Anchor", &controller);
         anchor.Transform().SetPosition(above);
@@ -100,7 +102,8 @@ CArenaRig::CArenaRig()
     context.Physics = &physics;
     context.Hooks.CompleteLevel = [this](EBattleResult result, float)
     { Log.push_back("CompleteLevel " + EnumName(result)); };
-    context.Hooks.CompleteLevelWin = [this](int level) { Log.push_back("CompleteLevelWin " + std::to_string(level)); };
+    context.Hooks.CompleteLevelWin = [this](int level)
+    { Log.push_back("CompleteLevelWin " + std::to_string(level)); };
     context.Hooks.CompleteLevelFail = [this](int level)
     { Log.push_back("CompleteLevelFail " + std::to_string(level)); };
     context.Hooks.Merge = [this](EUnit unit) { Log.push_back("MergeUnit " + EnumName(unit)); };
