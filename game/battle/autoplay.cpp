@@ -61,10 +61,14 @@ void CAutoplay::Update()
 void CAutoplay::Arrange()
 {
     if (CGameSystemManager* systems = arena.Context().GameSystems;
-        systems != nullptr && systems->ActiveSystem() == EGameSystemType::World)
+        systems != nullptr && systems->ActiveSystem() != EGameSystemType::Arena)
     {
         // Back on the world map: play the next level, as its play button does.
-        systems->LoadGameSystem(EGameSystemType::Arena, true, nullptr);
+        if (!enteringArena)
+        {
+            enteringArena = true;
+            systems->LoadGameSystem(EGameSystemType::Arena, true, [this] { enteringArena = false; });
+        }
         return;
     }
     if (menus.ArenaWheel().IsOpen())

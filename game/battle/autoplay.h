@@ -85,6 +85,7 @@ private:
     glm::vec3 dragFrom{0.0f};
     glm::vec3 dragTo{0.0f};
     int dragFrames = 0;
+    bool enteringArena = false;
     SAutoplayBattle current;
     std::vector<SAutoplayBattle> battles;
 };

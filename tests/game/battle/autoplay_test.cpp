@@ -15,10 +15,11 @@ constexpr int kBattles = 4;
 // Generous: a battle of the first levels lasts seconds.
 constexpr int kMaxFrames = 60 * 60 * 10;
 
-std::vector<SAutoplayBattle> Play(int battles)
+std::vector<SAutoplayBattle> Play(int battles, ETutorialState tutorial = ETutorialState::None)
 {
     Platform::CRandom::Shared().Seed(kSeed);
     CArenaRig rig;
+    rig.Progress().SetTutorialState(tutorial);
     rig.Build();
     CAutoplay player(rig.Arena(), *rig.camera, rig.input, *rig.menus);
     for (int frame = 0; frame < kMaxFrames && static_cast<int>(player.Battles().size()) < battles; ++frame)
@@ -59,6 +60,12 @@ TEST(AutoplayTest, ASeededRunPlaysWholeBattlesHeadlessAndTheSameWayEachTime)
         EXPECT_EQ(second[i].Reward, first[i].Reward);
         EXPECT_EQ(second[i].CoinsAfter, first[i].CoinsAfter);
     }
+}
+TEST(AutoplayTest, AfterTheTutorialEachBattleLeadsToTheWorldMapAndThePlayerComesBack)
+{
+    const std::vector<SAutoplayBattle> battles = Play(2, ETutorialState::Done);
+    ASSERT_EQ(battles.size(), 2u);
+    EXPECT_EQ(battles[1].Level, battles[0].Result == EBattleResult::Victory ? 2 : 1);
 }
 }  // namespace
 }  // namespace PexoraTest
