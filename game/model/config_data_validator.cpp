@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <initializer_list>
 #include <map>
+#include <set>
 
+#include "game/battle/unit_states.h"
 #include "game/model/config_files.h"
 #include "game/model/config_reader.h"
 #include "game/model/loaded_config_tables.h"
@@ -177,29 +179,42 @@ private:
                                         EnumName(unit.MergeUnit())));
     }
 
+    // Every state a battle can take the unit into must be there, or the unit would stand stuck: it
+    // starts in Idle, goes on to its nextStates and the states' own transitions, and can always die.
     void CheckStates(const CConfigUnit& unit) const
     {
-        const auto hasState = [&unit](EUnitState type)
-        {
-            return std::any_of(unit.States().begin(), unit.States().end(),
-                               [type](const SUnitStateConfig& state) { return state.type == type; });
-        };
-        // A battle starts every unit in Idle, and every unit can die.
-        for (EUnitState needed : {EUnitState::Idle, EUnitState::Death})
-            if (!hasState(needed))
-                FailRecord(ConfigFiles::Units, unit, "\"states\" has no " + EnumName(needed) + " state");
+        std::set<EUnitState> present;
         for (const SUnitStateConfig& state : unit.States())
         {
-            for (EUnitState next : state.nextStates)
-                if (!hasState(next))
-                    FailRecord(ConfigFiles::Units, unit,
-                               Platform::Format("the {0} state goes on to {1}, which the unit does not have",
-                                                EnumName(state.type), EnumName(next)));
+            if (!HasUnitStateClass(state.type))
+                FailRecord(ConfigFiles::Units, unit,
+                           Platform::Format("\"states\" has a {0} state, which no behaviour plays",
+                                            EnumName(state.type)));
+            if (!present.insert(state.type).second)
+                FailRecord(ConfigFiles::Units, unit,
+                           Platform::Format("\"states\" has two {0} states", EnumName(state.type)));
             if (state.projectile != EProjectile::None &&
                 Find(m_tables.Projectiles, state.projectile) == nullptr)
                 FailRecord(ConfigFiles::Units, unit,
                            Platform::Format("the projectile {0} has no record in {1}",
                                             EnumName(state.projectile), ConfigFiles::Projectiles));
+        }
+        for (EUnitState needed : {EUnitState::Idle, EUnitState::Death})
+            if (!present.contains(needed))
+                FailRecord(ConfigFiles::Units, unit, "\"states\" has no " + EnumName(needed) + " state");
+        const auto requireNext = [&](EUnitState from, EUnitState next)
+        {
+            if (!present.contains(next))
+                FailRecord(ConfigFiles::Units, unit,
+                           Platform::Format("the {0} state goes on to {1}, which the unit does not have",
+                                            EnumName(from), EnumName(next)));
+        };
+        for (const SUnitStateConfig& state : unit.States())
+        {
+            for (EUnitState next : state.nextStates)
+                requireNext(state.type, next);
+            for (EUnitState next : UnitStateTransitions(state.type))
+                requireNext(state.type, next);
         }
     }
 

@@ -232,6 +232,34 @@ const SBrokenCase kBrokenCases[] = {
      ConfigFiles::Projectiles,
      [](json& t) { EraseRecord(t, "Veins"); },
      {"record Range_04", "the projectile Veins has no record"}},
+    {"UnitThatCannotDie",
+     ConfigFiles::Units,
+     [](json& t) { RecordWithId(t, "Melee_02")["states"].erase(4); },
+     {"record Melee_02", "\"states\" has no Death state"}},
+    {"ChaseWithoutAttack",
+     ConfigFiles::Units,
+     [](json& t) { RecordWithId(t, "Range_03")["states"].erase(3); },
+     {"record Range_03", "the Chase state goes on to Attack, which the unit does not have"}},
+    {"IdleGoesOnToAMissingState",
+     ConfigFiles::Units,
+     [](json& t) {
+         RecordWithId(t, "Boss_01_Spider")["states"][0]["nextStates"] = {"Chase", "SpecialAttack"};
+     },
+     {"record Boss_01_Spider", "the Idle state goes on to SpecialAttack"}},
+    {"StateWithoutBehaviour",
+     ConfigFiles::Units,
+     [](json& t) {
+         RecordWithId(t, "Melee_07")["states"].push_back({{"type", "SpecialAttack"}});
+     },
+     {"record Melee_07", "a SpecialAttack state, which no behaviour plays"}},
+    {"TwoStatesOfOneType",
+     ConfigFiles::Units,
+     [](json& t)
+     {
+         json& states = RecordWithId(t, "Melee_08")["states"];
+         states.push_back(states[0]);
+     },
+     {"record Melee_08", "\"states\" has two Idle states"}},
     {"NoArenaAtTheStart",
      ConfigFiles::Arenas,
      [](json& t) { RecordWithId(t, "Garden")["level"] = 2; },

@@ -12,6 +12,7 @@
 #include "game/model/time.h"
 #include "platform/device/device.h"
 #include "platform/device/graphics_settings.h"
+#include "platform/object/world.h"
 #include "platform/time/wall_clock.h"
 
 namespace Pexora

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/object/component.h"
+
+namespace Pexora
+{
+class CUnitBase;
+
+// A part of a unit template that the unit initialises once and steps every frame after its state.
+class IUnitComponent
+{
+public:
+    virtual ~IUnitComponent() = default;
+    virtual void Init(CUnitBase& unit) = 0;
+    virtual void UpdateComponent() = 0;
+};
+
+// Base of the unit's parts: keeps the unit; its step does nothing.
+class CUnitComponent : public Platform::CComponent, public IUnitComponent
+{
+public:
+    void Init(CUnitBase& unit) override { m_unit = &unit; }
+    void UpdateComponent() override {}
+
+protected:
+    CUnitBase& Unit() const { return *m_unit; }
+
+private:
+    CUnitBase* m_unit = nullptr;
+};
+}  // namespace Pexora
