@@ -17,7 +17,6 @@
 #include "game/model/economy_controller.h"
 #include "game/model/game_system_manager.h"
 #include "game/model/input_controller.h"
-#include "game/model/interactable_raycaster.h"
 #include "game/model/player_data_manager.h"
 #include "game/model/resources.h"
 #include "game/model/save_handler_pexora.h"
@@ -69,17 +68,6 @@ private:
     const Pexora::CEconomyController& economyController;
 };
 
-// Taps reach the object of the nearest collider the physics world finds.
-class CPhysicsRaycaster final : public Pexora::IInteractableRaycaster
-{
-public:
-    explicit CPhysicsRaycaster(const Platform::CPhysicsWorld& physicsWorld) : physics(physicsWorld) {}
-    Platform::CObject* Raycast(const Platform::SRay& ray, float maxDistance, int layerMask) const override;
-
-private:
-    const Platform::CPhysicsWorld& physics;
-};
-
 // Everything the arena works with, as the game controller wires it: a loaded player on temporary
 // storage, its economy and daily challenges, the input controller on a scripted source, a camera looking
 // straight down on the board, the game screen, the menus, the game-system manager and a physics world.
@@ -127,7 +115,6 @@ public:
     Pexora::CEconomyController economy{playerData, ArenaResources().Units()};
     CRecordingArenaServices services{playerData, economy};
     Platform::CPhysicsWorld physics;
-    CPhysicsRaycaster raycaster{physics};
     Platform::CScriptedInputSource input{{540, 960}};
     Pexora::CInputController* inputController = nullptr;
     Pexora::CCameraController* camera = nullptr;
