@@ -69,7 +69,7 @@ Platform::CRoutine CUiSheetParticleModule::EmitRoutine(std::shared_ptr<CActiveMo
         // No emission time spawns everything at once instead of dividing by zero.
         const float share = overTime > 0.0f ? CMath::Clamp01((now - startTime) / overTime) : 1.0f;
         Platform::CObject* target = end.Get();
-        SpawnDue(*module, module, share, start, target != nullptr ? &target->Transform() : nullptr, now,
+        SpawnDue(module, share, start, target != nullptr ? &target->Transform() : nullptr, now,
                  screenSizeMod);
         if (module->CurrentSpawnedCount >= module->TargetEmitCount)
             break;
@@ -77,23 +77,23 @@ Platform::CRoutine CUiSheetParticleModule::EmitRoutine(std::shared_ptr<CActiveMo
     }
 }
 
-void CUiSheetParticleModule::SpawnDue(CActiveModule& module, const std::shared_ptr<CActiveModule>& shared,
-                                      float share, const glm::vec3& start, Platform::CTransform* end,
-                                      float now, float screenSizeMod)
+void CUiSheetParticleModule::SpawnDue(const std::shared_ptr<CActiveModule>& module, float share,
+                                      const glm::vec3& start, Platform::CTransform* end, float now,
+                                      float screenSizeMod)
 {
-    const int due = std::min(CMath::CeilToInt(share * static_cast<float>(module.TargetEmitCount)),
-                             module.TargetEmitCount);
-    while (module.CurrentSpawnedCount < due)
+    const int due = std::min(CMath::CeilToInt(share * static_cast<float>(module->TargetEmitCount)),
+                             module->TargetEmitCount);
+    while (module->CurrentSpawnedCount < due)
     {
-        ++module.CurrentSpawnedCount;
+        ++module->CurrentSpawnedCount;
         CUiSheetParticle* particle = TakeParticle();
         if (particle == nullptr)
         {
             // A maker that made nothing: that particle counts as arrived.
-            Finish(module);
+            Finish(*module);
             continue;
         }
-        runningParticles.push_back({particle, shared});
+        runningParticles.push_back({particle, module});
         particle->Refresh(now, start, end, screenSizeMod);
     }
 }

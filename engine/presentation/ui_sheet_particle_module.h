@@ -77,8 +77,8 @@ private:
     Platform::CRoutine EmitRoutine(std::shared_ptr<CActiveModule> module, float overTime, glm::vec3 start,
                                    Platform::CHandle<Platform::CObject> end);
     // Spawns what the share of the emission time reached by now calls for.
-    void SpawnDue(CActiveModule& module, const std::shared_ptr<CActiveModule>& shared, float share,
-                  const glm::vec3& start, Platform::CTransform* end, float now, float screenSizeMod);
+    void SpawnDue(const std::shared_ptr<CActiveModule>& module, float share, const glm::vec3& start,
+                  Platform::CTransform* end, float now, float screenSizeMod);
     CUiSheetParticle* TakeParticle();
     void Finish(CActiveModule& module);
     void Complete(CActiveModule& module);

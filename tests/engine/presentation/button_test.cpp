@@ -9,9 +9,9 @@
 
 namespace
 {
+using PexoraTest::CUiHarness;
 using Platform::CImage;
 using Platform::CText;
-using PexoraTest::CUiHarness;
 
 const glm::vec4 kFace{0.9f, 0.8f, 0.7f, 1.0f};
 const glm::vec4 kIcon{0.2f, 0.4f, 0.6f, 0.8f};
