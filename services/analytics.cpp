@@ -77,7 +77,7 @@ void SendOne(std::string_view eventName, std::string parameter, VelmoEngine::CAn
     Send(eventName);
 }
 
-// A name the service receives for an ad source or state that is still a number.
+// A name the service receives for an ad source that is still a number.
 std::string NumberName(int value)
 {
     return std::to_string(value);
@@ -180,9 +180,9 @@ void CAnalytics::BuyShopItem(EShopItem shopItem)
     SendOne("BuyShopItem", "Info", EnumName(shopItem));
 }
 
-void CAnalytics::InAppUpdate(int state)
+void CAnalytics::InAppUpdate(EInAppUpdateState state)
 {
-    SendOne("InAppUpdate", "Info", NumberName(state));
+    SendOne("InAppUpdate", "Info", EnumName(state));
 }
 
 void CAnalytics::Upgrade(EUpgrade type, int level)

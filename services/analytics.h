@@ -5,6 +5,7 @@
 
 #include "game/model/config_field_enums.h"
 #include "game/model/config_ids.h"
+#include "services/in_app_update_state.h"
 
 namespace Pexora
 {
@@ -13,8 +14,8 @@ namespace Pexora
 // properties go straight to the service. Starts on first use in each run. Main thread only, never
 // re-entrant: every event refills one shared parameter table.
 //
-// The ad sources and the in-app update state are passed as their numbers until their
-// enumerations exist, and reach the service as that number's text.
+// The ad sources are passed as their numbers until their enumerations exist, and reach the
+// service as that number's text.
 class CAnalytics
 {
 public:
@@ -34,7 +35,7 @@ public:
     static void BonusReward(bool offerTaken);
     static void SupportPack(bool offerTaken, bool adUsed);
     static void BuyShopItem(EShopItem shopItem);
-    static void InAppUpdate(int state);
+    static void InAppUpdate(EInAppUpdateState state);
     static void Upgrade(EUpgrade type, int level);
     static void DailyChallengeFinished(EDailyChallenge challenge);
     static void DailyChallengeClaimed(EDailyChallenge challenge);
