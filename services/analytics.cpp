@@ -77,11 +77,6 @@ void SendOne(std::string_view eventName, std::string parameter, VelmoEngine::CAn
     Send(eventName);
 }
 
-// A name the service receives for a state that is still a number.
-std::string NumberName(int value)
-{
-    return std::to_string(value);
-}
 }  // namespace
 
 void CAnalytics::CompleteLevel(EBattleResult result, float completeness)
@@ -180,9 +175,9 @@ void CAnalytics::BuyShopItem(EShopItem shopItem)
     SendOne("BuyShopItem", "Info", EnumName(shopItem));
 }
 
-void CAnalytics::InAppUpdate(int state)
+void CAnalytics::InAppUpdate(EInAppUpdateState state)
 {
-    SendOne("InAppUpdate", "Info", NumberName(state));
+    SendOne("InAppUpdate", "Info", EnumName(state));
 }
 
 void CAnalytics::Upgrade(EUpgrade type, int level)

@@ -7,6 +7,7 @@
 #include "game/model/config_ids.h"
 #include "game/model/player_data_enums.h"
 #include "services/ad_source_interest.h"
+#include "services/in_app_update_state.h"
 
 namespace Pexora
 {
@@ -14,9 +15,6 @@ namespace Pexora
 // Events go through the analytics bridge (expected installations only); the user id and
 // properties go straight to the service. Starts on first use in each run. Main thread only, never
 // re-entrant: every event refills one shared parameter table.
-//
-// The in-app update state is passed as its number until its enumeration exists, and reaches the
-// service as that number's text.
 class CAnalytics
 {
 public:
@@ -36,7 +34,7 @@ public:
     static void BonusReward(bool offerTaken);
     static void SupportPack(bool offerTaken, bool adUsed);
     static void BuyShopItem(EShopItem shopItem);
-    static void InAppUpdate(int state);
+    static void InAppUpdate(EInAppUpdateState state);
     static void Upgrade(EUpgrade type, int level);
     static void DailyChallengeFinished(EDailyChallenge challenge);
     static void DailyChallengeClaimed(EDailyChallenge challenge);

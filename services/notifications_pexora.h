@@ -1,59 +1,45 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
-namespace Platform
-{
-class CComponent;
-}
+#include "engine/foundation/notification_provider_extended.h"
+#include "engine/foundation/notification_provider_native.h"
+#include "engine/foundation/notifications.h"
 
 namespace Pexora
 {
-// One local-notification scheduler.
-class INotificationProvider
-{
-public:
-    virtual ~INotificationProvider() = default;
-};
+using INotificationProvider = VelmoEngine::CNotificationProvider;
+using VelmoEngine::CNotificationProviderExtended;
+using VelmoEngine::CNotificationProviderNative;
 
-// The Android notification centre's provider.
-class CNotificationProviderNative final : public INotificationProvider
+// The game's reminders: every start cancels whatever is pending and arms four reminders again, one,
+// two, three and seven days ahead, so they always count from the last start. Their look comes from
+// the native layout; the notification centre's provider only owns the channel.
+class CNotificationsPexora : public VelmoEngine::CNotifications
 {
 public:
-    CNotificationProviderNative(int smallIcon, int largeIcon, int importance, int channel)
-        : smallIconId(smallIcon), largeIconId(largeIcon), importanceLevel(importance), channelId(channel)
+    static constexpr int Day = 86400;  // [Units: s]
+    static constexpr const char* kLayoutName = "notification_need";
+    static constexpr const char* kSoundName = "notification_sound";
+
+    enum class ENotification : int32_t
     {
-    }
+        None = 0,
+        Test = 1,
+        Day = 2,
+        Day2 = 3,
+        Day3 = 4,
+        Week = 5,
+        TestUT = 50,
+    };
+
+    explicit CNotificationsPexora(std::vector<std::unique_ptr<INotificationProvider>> providers);
+
+    void ResetNotifications();
 
 private:
-    int smallIconId;
-    int largeIconId;
-    int importanceLevel;
-    int channelId;
-};
-
-// The second scheduler's provider.
-class CNotificationProviderExtended final : public INotificationProvider
-{
-};
-
-// The game's reminder notifications over its providers. Scheduling comes with the notifications
-// service; until then authorisation is only recorded.
-class CNotificationsPexora
-{
-public:
-    explicit CNotificationsPexora(std::vector<std::unique_ptr<INotificationProvider>> pProviders)
-        : providers(std::move(pProviders))
-    {
-    }
-    void RequestAuthorization(Platform::CComponent& /*routineOwner*/) { authorizationRequested = true; }
-    void OnAppFocus(bool /*focus*/) {}
-    bool AuthorizationRequested() const { return authorizationRequested; }
-    size_t ProviderCount() const { return providers.size(); }
-
-private:
-    std::vector<std::unique_ptr<INotificationProvider>> providers;
-    bool authorizationRequested = false;
+    void Arm(ENotification notification, int triggerInSeconds);
 };
 }  // namespace Pexora

@@ -7,6 +7,8 @@ namespace Platform
 {
 // Readable full name of a type ("Pexora::CBaseGame"), for log texts.
 std::string DemangledName(const std::type_info& type);
+// The same without namespaces ("CBaseGame"), e.g. for the dynamic type of an object.
+std::string DemangledShortName(const std::type_info& type);
 
 template <typename T>
 const std::string& TypeName()
@@ -19,11 +21,7 @@ const std::string& TypeName()
 template <typename T>
 const std::string& ShortTypeName()
 {
-    static const std::string name = [] {
-        const std::string& full = TypeName<T>();
-        const size_t colon = full.rfind("::");
-        return colon == std::string::npos ? full : full.substr(colon + 2);
-    }();
+    static const std::string name = DemangledShortName(typeid(T));
     return name;
 }
 }  // namespace Platform

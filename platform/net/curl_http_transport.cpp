@@ -117,6 +117,9 @@ SHttpResponse CCurlHttpTransport::Perform(const CHttpRequest& request)
 
     const CURLcode code = curl_easy_perform(handle);
     curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &response.StatusCode);
+    const char* finalUrl = nullptr;
+    if (curl_easy_getinfo(handle, CURLINFO_EFFECTIVE_URL, &finalUrl) == CURLE_OK && finalUrl != nullptr)
+        response.FinalUrl = finalUrl;
     response.Body = std::move(transfer.Body);
     if (transfer.TooLarge)
         response.Error = Format("Response larger than {0} bytes", kMaxBodyBytes);

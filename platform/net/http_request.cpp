@@ -16,6 +16,8 @@ void CHttpRequest::Complete(SHttpResponse response)
         if (IsDone())
             return;
         m_response = std::move(response);
+        if (m_response.FinalUrl.empty())
+            m_response.FinalUrl = m_url;
         m_done.store(true, std::memory_order_release);
     }
     m_doneSignal.notify_all();

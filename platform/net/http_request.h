@@ -14,6 +14,8 @@ struct SHttpResponse
     std::string Body;
     // Empty on success; otherwise what went wrong (no connection, timeout, an HTTP error status).
     std::string Error;
+    // The address the answer came from, after any redirects.
+    std::string FinalUrl;
 
     bool Succeeded() const { return Error.empty(); }
 };
@@ -42,7 +44,7 @@ public:
     void Cancel() { m_cancelled.store(true, std::memory_order_relaxed); }
     bool IsCancelled() const { return m_cancelled.load(std::memory_order_relaxed); }
 
-    // Called once by the transport.
+    // Called once by the transport. A response without a final address came from the request's own.
     void Complete(SHttpResponse response);
 
 private:

@@ -1,0 +1,63 @@
+#include "platform/services/notification_record.h"
+
+#include <string_view>
+#include <system_error>
+
+#include "platform/core/data_folder.h"
+#include "platform/core/format.h"
+#include "platform/core/log.h"
+#include "platform/files/storage.h"
+
+namespace Platform
+{
+namespace
+{
+// Keeps an unreadable file for a look by hand rather than writing over it.
+void SetAside(const std::filesystem::path& path, std::string_view reason)
+{
+    std::filesystem::path broken = path;
+    broken += CNotificationRecordFile::kBrokenSuffix;
+    std::error_code error;
+    std::filesystem::rename(path, broken, error);
+    CLog::Error(Format("Notifications - {0} cannot be read ({1}); kept as {2}", path.string(), reason,
+                       broken.filename().string()));
+}
+}  // namespace
+
+std::filesystem::path CNotificationRecordFile::FilePath()
+{
+    return CDataFolder::Get() / kFileName;
+}
+
+SNotificationRecord CNotificationRecordFile::Read()
+{
+    const std::filesystem::path path = FilePath();
+    if (!CStorage::Exists(path))
+        return {};
+    const std::optional<std::vector<std::uint8_t>> bytes = CStorage::ReadAll(path);
+    if (!bytes)
+        return {};
+    std::string error;
+    const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+    std::optional<SNotificationRecord> record = CJson::Read<SNotificationRecord>(text, error);
+    if (!record)
+    {
+        SetAside(path, error);
+        return {};
+    }
+    return std::move(*record);
+}
+
+void CNotificationRecordFile::Write(const SNotificationRecord& record)
+{
+    std::string error;
+    const std::optional<std::string> text = CJson::Write(record, error);
+    if (!text)
+    {
+        CLog::Error(Format("Notifications - cannot record the notifications: {0}", error));
+        return;
+    }
+    const std::span bytes(reinterpret_cast<const std::uint8_t*>(text->data()), text->size());
+    CStorage::WriteAtomic(FilePath(), bytes);
+}
+}  // namespace Platform

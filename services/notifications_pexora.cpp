@@ -1,0 +1,29 @@
+#include "services/notifications_pexora.h"
+
+#include "engine/foundation/platform_flags.h"
+
+namespace Pexora
+{
+CNotificationsPexora::CNotificationsPexora(std::vector<std::unique_ptr<INotificationProvider>> providers)
+    : CNotifications(std::move(providers))
+{
+    if (VelmoEngine::CPlatform::IsEditor)
+        return;
+    CancelAllNotifications();
+    Arm(ENotification::Day, Day);
+    Arm(ENotification::Day2, 2 * Day);
+    Arm(ENotification::Day3, 3 * Day);
+    Arm(ENotification::Week, 7 * Day);
+}
+
+void CNotificationsPexora::ResetNotifications()
+{
+    CancelAllNotifications();
+}
+
+void CNotificationsPexora::Arm(ENotification notification, int triggerInSeconds)
+{
+    const VelmoEngine::CNotificationDataExtended data("", "", kLayoutName, kSoundName);
+    SetNotification<CNotificationProviderExtended>(data, static_cast<int>(notification), triggerInSeconds);
+}
+}  // namespace Pexora
