@@ -6,7 +6,10 @@
 
 namespace Platform
 {
-CObject::CObject(CWorld& world, std::string name) : m_world(world), m_name(std::move(name)), m_transform(*this) {}
+CObject::CObject(CWorld& world, std::string name)
+    : m_world(world), m_name(std::move(name)), m_transform(*this)
+{
+}
 
 CObject::~CObject()
 {
@@ -99,6 +102,14 @@ void CObject::SetParent(CObject* parent, bool keepWorld)
     }
     if (wasActive != ActiveInHierarchy() && !m_destroyPending)
         SetActiveInHierarchyRecursive(wasActive);
+}
+
+void CObject::SetAsLastSibling()
+{
+    if (m_parent == nullptr)
+        return;
+    std::erase(m_parent->m_children, this);
+    m_parent->m_children.push_back(this);
 }
 
 CObject* CObject::FindChild(std::string_view path) const

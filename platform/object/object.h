@@ -39,6 +39,8 @@ public:
     CObject* Parent() const { return m_parent; }
     const std::vector<CObject*>& Children() const { return m_children; }
     void SetParent(CObject* parent, bool keepWorld = true);
+    // Moves it behind its siblings, so interface trees draw it over them; nothing for a root object.
+    void SetAsLastSibling();
     // Depth-first search of the descendants by name ("a/b" walks a path).
     CObject* FindChild(std::string_view path) const;
 
