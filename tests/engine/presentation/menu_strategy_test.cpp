@@ -2,7 +2,9 @@
 
 #include "engine/presentation/menu_strategy_blend.h"
 #include "engine/presentation/menu_strategy_scale_blend.h"
+#include "engine/presentation/menu_strategy_simple_animation.h"
 #include "engine/presentation/menu_strategy_slide_in.h"
+#include "platform/animation/animation.h"
 #include "platform/ui/canvas.h"
 #include "tests/common/log_capture.h"
 #include "tests/engine/presentation/menu_test_support.h"
@@ -188,6 +190,45 @@ TEST_F(MenuStrategyTest, SlideInComesUpFromAScreenBelowAndGoesBack)
     EXPECT_EQ(FramesUntil(*menu, EMenuState::Closed), 2);
     EXPECT_FLOAT_EQ(menu->Transform().LocalPosition().y, -2000.0f);
     EXPECT_EQ(menu->Transform().LocalPosition().x, 0.0f);
+}
+TEST_F(MenuStrategyTest, SimpleAnimationPlaysItsClipForwardsToOpenAndBackwardsToClose)
+{
+    CRecordingMenu* menu = MenuWith(std::make_shared<VelmoEngine::CMenuStrategySimpleAnimation>());
+    auto* anim = menu->Object().AddComponent<Platform::CAnimation>();
+    std::vector<float> samples;
+    anim->AddClip("Anim", 0.5f, [&](float t) { samples.push_back(t); });
+    anim->SetEnabled(false);
+    Init();
+
+    Open(1);
+    EXPECT_TRUE(anim->Enabled());
+    EXPECT_EQ(samples, (std::vector<float>{0.0f}));
+    EXPECT_EQ(FramesUntil(*menu, EMenuState::Opened), 4);
+    EXPECT_EQ(samples, (std::vector<float>{0.0f, 0.25f, 0.5f, 0.75f, 1.0f}));
+    EXPECT_FALSE(anim->Enabled());
+
+    samples.clear();
+    manager->CloseMenu(1);
+    EXPECT_TRUE(anim->Enabled());
+    EXPECT_EQ(FramesUntil(*menu, EMenuState::Closed), 4);
+    EXPECT_EQ(samples, (std::vector<float>{1.0f, 0.75f, 0.5f, 0.25f, 0.0f}));
+    EXPECT_FALSE(anim->Enabled());
+}
+
+TEST_F(MenuStrategyTest, SimpleAnimationWithoutItsClipIsReportedAndDoesNotHoldTheMenu)
+{
+    CRecordingMenu* menu = MenuWith(std::make_shared<VelmoEngine::CMenuStrategySimpleAnimation>());
+    EXPECT_EQ(menu->GetValidMessage(), std::nullopt);
+    menu->Validate();
+    ASSERT_NE(menu->GetComponent<Platform::CAnimation>(), nullptr);
+    Init();
+    CLogCapture capture;
+
+    Open(1);
+    EXPECT_EQ(menu->MenuState(), EMenuState::Opened);
+    EXPECT_TRUE(capture.Contains("Menu Menu1 has no animation clip Anim"));
+    manager->CloseMenu(1);
+    EXPECT_EQ(menu->MenuState(), EMenuState::Closed);
 }
 }  // namespace
 }  // namespace PexoraTest
