@@ -64,12 +64,10 @@ void main()
 }
 )";
 
-enum ETextureUnit : int
-{
-    kWhiteUnit = 0,
-    kSpriteUnit = 1,
-    kGlyphUnit = 2,
-};
+// Texture units of the three samplers.
+constexpr int kWhiteUnit = 0;
+constexpr int kSpriteUnit = 1;
+constexpr int kGlyphUnit = 2;
 }  // namespace
 
 CGlUiRenderer::CGlUiRenderer(CUiResources resources)

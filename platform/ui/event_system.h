@@ -40,10 +40,6 @@ public:
     bool WasConsumed(size_t index) const { return index < m_consumed.size() && m_consumed[index] != 0; }
     // Whether a graphic lay under the pointer at the end of the last processed frame.
     bool IsPointerOverUi() const { return m_overUi; }
-    // [Units: screen points, origin at the lower left]
-    glm::vec2 PointerPosition() const { return m_position; }
-    // Whether a press of the primary button is being dragged.
-    bool IsDragging() const { return m_presses[0].Dragging; }
 
 private:
     struct SPress

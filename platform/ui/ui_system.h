@@ -34,7 +34,6 @@ public:
     CScreen& Screen() { return m_screen; }
     const CScreen& Screen() const { return m_screen; }
     const CUiResources& Resources() const { return m_renderer.Resources(); }
-    const CEventSystem& EventSystem() const { return m_events; }
     bool IsPointerOverUi() const { return m_events.IsPointerOverUi(); }
     bool WasConsumed(size_t inputIndex) const { return m_events.WasConsumed(inputIndex); }
     // The last frame's draw list.
