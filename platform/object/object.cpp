@@ -6,7 +6,10 @@
 
 namespace Platform
 {
-CObject::CObject(CWorld& world, std::string name) : m_world(world), m_name(std::move(name)), m_transform(*this) {}
+CObject::CObject(CWorld& world, std::string name)
+    : m_world(world), m_name(std::move(name)), m_transform(*this)
+{
+}
 
 CObject::~CObject()
 {
