@@ -1,9 +1,17 @@
 #include "app/application.h"
 
+#include <cmath>
+#include <cstdio>
+
 #include "app/quit_signals.h"
+#include "game/model/game_content.h"
+#include "game/model/game_platform.h"
+#include "platform/audio/audio_device.h"
+#include "platform/audio/silent_audio_backend.h"
 #include "platform/core/data_folder.h"
 #include "platform/core/format.h"
 #include "platform/core/log.h"
+#include "platform/core/quit_request.h"
 #include "platform/core/random.h"
 #include "platform/window/headless_window.h"
 #include "platform/window/sdl_window.h"
@@ -36,14 +44,33 @@ bool CApplication::Start(std::unique_ptr<Platform::IWindow> window)
         SeedSharedRandom(*m_options.Seed);
     Platform::CLog::Info(Platform::Format("Pexora {0} started, data folder {1}", PEXORA_VERSION,
                                           Platform::CDataFolder::Get().string()));
+    StartGame();
     return true;
+}
+
+void CApplication::StartGame()
+{
+    Platform::CQuitRequest::Clear();
+    if (Platform::CAudioDevice::Current() == nullptr)  // a test may bring its own
+    {
+        Platform::SAudioDeviceDef audio;
+        if (m_options.Headless)
+            audio.Backend = Platform::EAudioBackend::Silent;
+        m_audio = std::make_unique<Platform::CAudioDevice>(audio);
+    }
+    m_input = std::make_unique<Platform::CWindowInputSource>(*m_window);
+    SGamePlatform::Get().Input = m_input.get();
+    m_world->AddPhaseHandler(Platform::EFramePhase::Input, [this] { m_input->Update(); });
+    RegisterGameContent();
+    m_world->SetActiveScene(*m_world->LoadScene(kStartSceneName, true));
 }
 
 bool CApplication::SetUpDataFolder()
 {
     std::filesystem::path folder = m_options.DataDir;
     if (folder.empty())
-        folder = Platform::CDataFolder::UserDefault(Platform::CDataFolder::kOrganisation, Platform::CDataFolder::kApplication);
+        folder = Platform::CDataFolder::UserDefault(Platform::CDataFolder::kOrganisation,
+                                                    Platform::CDataFolder::kApplication);
     return !folder.empty() && Platform::CDataFolder::Set(folder);
 }
 
@@ -60,16 +87,23 @@ int CApplication::Run()
     m_lastFrame = std::chrono::steady_clock::now();
     while (!m_options.Frames || m_framesRun < *m_options.Frames)
     {
-        if (CQuitSignals::Requested())
+        if (CQuitSignals::Requested() || Platform::CQuitRequest::IsRequested())
             break;
         m_window->Poll();
         if (!HandleAppEvents())
             break;
-        m_world->Step(NextFrameSeconds());
+        const double frameSeconds = NextFrameSeconds();
+        m_world->Step(frameSeconds);
+        RenderSilentAudio(frameSeconds);
         m_window->Present();
         ++m_framesRun;
     }
     Quit();
+    if (Platform::CQuitRequest::IsRequested())
+    {
+        std::fprintf(stderr, "pexora: %s\n", Platform::CQuitRequest::Reason().c_str());
+        return Platform::CQuitRequest::ExitCode();
+    }
     return kExitOk;
 }
 
@@ -110,9 +144,25 @@ double CApplication::NextFrameSeconds()
     return elapsed.count();
 }
 
+void CApplication::RenderSilentAudio(double frameSeconds)
+{
+    Platform::CAudioDevice* device = Platform::CAudioDevice::Current();
+    Platform::CSilentAudioBackend* silent = device != nullptr ? device->SilentBackend() : nullptr;
+    if (silent == nullptr)
+        return;
+    // The fraction of a frame left over is carried, so the sound keeps pace with the clock.
+    m_silentAudioFrames += frameSeconds * silent->SampleRate();
+    const double whole = std::floor(m_silentAudioFrames);
+    m_silentAudioFrames -= whole;
+    silent->Render(static_cast<size_t>(whole));
+}
+
 void CApplication::Quit()
 {
     m_world->Quit();
+    SGamePlatform::Get().Input = nullptr;
+    m_input.reset();
+    m_audio.reset();
     m_window.reset();
     Platform::CLog::Info(Platform::Format("Pexora quit after {0} frames", m_framesRun));
 }

@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "app/app_options.h"
+#include "platform/audio/audio_device.h"
+#include "platform/input/window_input_source.h"
 #include "platform/object/world.h"
 #include "platform/window/window.h"
 
@@ -14,15 +16,17 @@ inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailure = 1;  // the data folder or the window could not be made
 inline constexpr int kExitBadArguments = 2;
 
-// The game's shell: data folder, world, window and the frame loop.
+// The game's shell: data folder, world, window, audio and input, the start scene and the frame loop.
 //
 // One frame:
 //   1. the window is polled: quit requests, pause and focus go to the world's application events,
 //      raw input waits in the window's event list for the input layer;
 //   2. world.Step (see platform/object/world.h for the order inside, rendering included);
-//   3. the window presents the frame.
-// The loop ends after the frame limit, on a quit request from the window, or on SIGINT or SIGTERM;
-// then the world quits (OnAppQuit to every component, every object destroyed) and the window closes.
+//   3. a silent audio device mixes the frame's length of sound, since nothing else drains it;
+//   4. the window presents the frame.
+// The loop ends after the frame limit, on a quit request from the window or the game, or on SIGINT or
+// SIGTERM; then the world quits (OnAppQuit to every component, every object destroyed) and the window
+// closes. A game that asked to quit (it could not start) gives its exit code and reason.
 class CApplication
 {
 public:
@@ -48,15 +52,21 @@ public:
 
 private:
     bool SetUpDataFolder();
+    // Audio, the window's input for the game, the game's content and the start scene.
+    void StartGame();
     std::unique_ptr<Platform::IWindow> OpenWindow() const;
     bool HandleAppEvents();  // false once the window asked to quit
     double NextFrameSeconds();
+    void RenderSilentAudio(double frameSeconds);
     void Quit();
 
     SAppOptions m_options;
     std::unique_ptr<Platform::CWorld> m_world;
     std::unique_ptr<Platform::IWindow> m_window;
+    std::unique_ptr<Platform::CAudioDevice> m_audio;
+    std::unique_ptr<Platform::CWindowInputSource> m_input;
     uint64_t m_framesRun = 0;
     std::chrono::steady_clock::time_point m_lastFrame;  // windowed runs only
+    double m_silentAudioFrames = 0.0;                   // not yet rendered, below one frame
 };
 }  // namespace Pexora

@@ -1,8 +1,9 @@
 #include "engine/foundation/bundle_archive.h"
 
+#include "platform/files/storage.h"
+
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <iterator>
 #include <set>
 
@@ -146,13 +147,10 @@ SBundleOpenResult CBundleArchive::Open(std::span<const uint8_t> bytes, uint32_t 
 
 SBundleOpenResult CBundleArchive::OpenFile(const std::filesystem::path& path, uint32_t expectedCrc)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
+    const std::optional<std::vector<uint8_t>> bytes = Platform::CStorage::ReadAll(path);
+    if (!bytes)
         return Refuse(Platform::Format("{0} cannot be read", path.string()));
-    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    if (file.bad())
-        return Refuse(Platform::Format("{0} cannot be read", path.string()));
-    return Open(bytes, expectedCrc);
+    return Open(*bytes, expectedCrc);
 }
 
 std::span<const SBundleEntry> CBundleArchive::FindAsset(std::string_view name, bool subAssets) const

@@ -1,21 +1,16 @@
 #include "engine/foundation/bundle_cache.h"
 
-#include <fstream>
 #include <iterator>
 #include <system_error>
 
 #include "engine/foundation/bundle_names.h"
 #include "platform/core/format.h"
 #include "platform/core/log.h"
+#include "platform/files/storage.h"
 
 namespace VelmoEngine
 {
 namespace fs = std::filesystem;
-
-namespace
-{
-constexpr const char* kPartialSuffix = ".part";
-}  // namespace
 
 std::optional<fs::path> CBundleCache::FolderOf(const std::string& filename) const
 {
@@ -27,8 +22,7 @@ std::optional<fs::path> CBundleCache::FolderOf(const std::string& filename) cons
 bool CBundleCache::IsVersionCached(const std::string& filename, const SHash128& hash) const
 {
     const std::optional<fs::path> folder = FolderOf(filename);
-    std::error_code error;
-    return folder && fs::is_regular_file(*folder / hash.ToString(), error);
+    return folder && Platform::CStorage::Exists(*folder / hash.ToString());
 }
 
 std::optional<std::vector<uint8_t>> CBundleCache::Read(const std::string& filename,
@@ -37,13 +31,10 @@ std::optional<std::vector<uint8_t>> CBundleCache::Read(const std::string& filena
     const std::optional<fs::path> folder = FolderOf(filename);
     if (!folder)
         return std::nullopt;
-    std::ifstream file(*folder / hash.ToString(), std::ios::binary);
-    if (!file)
+    const fs::path file = *folder / hash.ToString();
+    if (!Platform::CStorage::Exists(file))
         return std::nullopt;
-    std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    if (file.bad())
-        return std::nullopt;
-    return bytes;
+    return Platform::CStorage::ReadAll(file);
 }
 
 bool CBundleCache::Store(const std::string& filename, const SHash128& hash,
@@ -58,23 +49,8 @@ bool CBundleCache::Store(const std::string& filename, const SHash128& hash,
         return false;
     }
     const fs::path target = *folder / hash.ToString();
-    const fs::path partial = fs::path(target) += kPartialSuffix;
-    std::error_code error;
-    fs::create_directories(*folder, error);
-    if (!error)
+    if (!Platform::CStorage::CreateDirectories(*folder) || !Platform::CStorage::WriteAtomic(target, bytes))
     {
-        std::ofstream file(partial, std::ios::binary | std::ios::trunc);
-        file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        file.close();
-        if (!file)
-            error = std::make_error_code(std::errc::io_error);
-    }
-    if (!error)
-        fs::rename(partial, target, error);
-    if (error)
-    {
-        std::error_code ignored;
-        fs::remove(partial, ignored);
         Platform::CLog::Error(
             Platform::Format("Bundle {0} could not be written to {1}", filename, target.string()));
         return false;
@@ -85,10 +61,7 @@ bool CBundleCache::Store(const std::string& filename, const SHash128& hash,
 void CBundleCache::Remove(const std::string& filename, const SHash128& hash) const
 {
     if (const std::optional<fs::path> folder = FolderOf(filename))
-    {
-        std::error_code error;
-        fs::remove(*folder / hash.ToString(), error);
-    }
+        Platform::CStorage::Remove(*folder / hash.ToString());
 }
 
 void CBundleCache::ClearOtherVersions(const std::string& filename, const SHash128& hash) const

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "platform/core/log.h"
+#include "platform/files/storage.h"
 
 namespace VelmoEngine
 {
@@ -11,8 +12,7 @@ CLoadingBundleLocal::CLoadingBundleLocal(CBundleInfo& info, CBundleManagerBase& 
     : CLoadingBundleBase(info, manager)
 {
     const std::string path = VelmoBundle().StreamingAssetsPath();
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
+    if (!Platform::CStorage::Exists(path))
     {
         Platform::CLog::Warning("FileDontExist " + path);
         SetResult(EBundleLoadResult::FileDontExist);

@@ -1,11 +1,11 @@
 #include "engine/foundation/bundle_writer.h"
 
-#include <fstream>
 #include <limits>
 
 #include "platform/core/crc32.h"
 #include "platform/core/format.h"
 #include "platform/core/log.h"
+#include "platform/files/storage.h"
 
 namespace VelmoEngine
 {
@@ -89,10 +89,7 @@ std::vector<uint8_t> CBundleWriter::Build() const
 
 bool CBundleWriter::WriteFile(const std::filesystem::path& path) const
 {
-    const std::vector<uint8_t> bytes = Build();
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!file)
+    if (!Platform::CStorage::WriteAtomic(path, Build()))
     {
         Platform::CLog::Error(Platform::Format("Bundle file {0} could not be written", path.string()));
         return false;

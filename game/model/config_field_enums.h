@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/foundation/audio_type.h"
 #include "game/model/enum_table.h"
 
 // Enumerations that config records use as field values.
@@ -51,7 +52,11 @@ PEXORA_ENUM(EBuildType, int32_t, PEXORA_EBUILDTYPE)
             X(OpenWorld, 11) X(OpenDailyChallenge, 12) X(Done, 10000)
 PEXORA_ENUM(ETutorialState, int32_t, PEXORA_ETUTORIALSTATE)
 
-// Kind of a sound; moves to the engine's audio controller when that lands.
-#define PEXORA_EAUDIOTYPE(X) X(None, 0) X(Sfx, 1) X(Music, 2)
-PEXORA_ENUM(EAudioType, int32_t, PEXORA_EAUDIOTYPE)
+// Names of the engine's sound kinds, for the sound table.
+template <>
+struct CEnumTable<VelmoEngine::EAudioType>
+{
+    using enum VelmoEngine::EAudioType;
+    static constexpr SEnumEntry<VelmoEngine::EAudioType> Entries[] = {{None, "None"}, {Sfx, "Sfx"}, {Music, "Music"}};
+};
 }  // namespace Pexora

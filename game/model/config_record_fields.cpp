@@ -53,7 +53,7 @@ void ReadFields(const CConfigReader& reader, SUnitStateConfig& value)
     reader.Field("fireTime", value.fireTime);
 }
 
-void ReadFields(const CConfigReader& reader, SFloatRange& value)
+void ReadFields(const CConfigReader& reader, VelmoEngine::RangedFloat& value)
 {
     reader.Field("minValue", value.minValue, EField::Required);
     reader.Field("maxValue", value.maxValue, EField::Required);

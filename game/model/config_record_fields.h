@@ -34,7 +34,7 @@ void ReadFields(const CConfigReader& reader, SVariableReward& value);
 void ReadFields(const CConfigReader& reader, SCurrencyImage& value);
 void ReadFields(const CConfigReader& reader, SStatistic& value);
 void ReadFields(const CConfigReader& reader, SUnitStateConfig& value);
-void ReadFields(const CConfigReader& reader, SFloatRange& value);
+void ReadFields(const CConfigReader& reader, VelmoEngine::RangedFloat& value);
 void ReadFields(const CConfigReader& reader, SCurrencyPack& value);
 void ReadFields(const CConfigReader& reader, STreasureHuntReward& value);
 void ReadFields(const CConfigReader& reader, CLocation& value);

@@ -18,12 +18,8 @@ public:
 
     explicit COrderedDictionary(std::size_t capacity = 0) { m_entries.reserve(capacity); }
 
-    TValue* Find(const TKey& key)
-    {
-        const auto found = FindEntry(key);
-        return found == m_entries.end() ? nullptr : &found->second;
-    }
-    const TValue* Find(const TKey& key) const { return const_cast<COrderedDictionary*>(this)->Find(key); }
+    TValue* Find(const TKey& key) { return FindValue(*this, key); }
+    const TValue* Find(const TKey& key) const { return FindValue(*this, key); }
     bool Contains(const TKey& key) const { return Find(key) != nullptr; }
 
     // False, and nothing changes, when the key is already used.
@@ -43,7 +39,7 @@ public:
     }
     bool Remove(const TKey& key)
     {
-        const auto found = FindEntry(key);
+        const auto found = FindEntry(*this, key);
         if (found == m_entries.end())
             return false;
         m_entries.erase(found);
@@ -56,10 +52,17 @@ public:
     auto end() const { return m_entries.end(); }
 
 private:
-    auto FindEntry(const TKey& key)
+    template <typename TSelf>
+    static auto FindEntry(TSelf& self, const TKey& key)
     {
-        return std::find_if(m_entries.begin(), m_entries.end(),
+        return std::find_if(self.m_entries.begin(), self.m_entries.end(),
                             [&key](const Entry& entry) { return entry.first == key; });
+    }
+    template <typename TSelf>
+    static auto FindValue(TSelf& self, const TKey& key)
+    {
+        const auto found = FindEntry(self, key);
+        return found == self.m_entries.end() ? nullptr : &found->second;
     }
 
     std::vector<Entry> m_entries;

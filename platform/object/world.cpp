@@ -53,6 +53,7 @@ void CWorld::Step(double unscaledDeltaSeconds)
     RunBegins();
     RunTicks(false);
     StepRoutines();
+    RunPhase(EFramePhase::Animation);
     RunTicks(true);
     ApplyDestroys();
     RunPhase(EFramePhase::Camera);

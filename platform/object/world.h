@@ -18,9 +18,10 @@ namespace Platform
 // The phases of one frame that systems outside the component tree plug into.
 enum class EFramePhase
 {
-    Input,   // before any Tick
-    Camera,  // after the deferred destroys
-    Render,  // last
+    Input,      // before any Tick
+    Animation,  // after the routine steps, before any LateTick (tweens)
+    Camera,     // after the deferred destroys
+    Render,     // last
 };
 
 // Owns every scene, object and routine and runs the frame.
@@ -31,10 +32,11 @@ enum class EFramePhase
 //   3. OnBegin of components added or enabled since the last frame;
 //   4. Tick of every active and enabled component, in the order they became active;
 //   5. routine steps, in the order the routines were started;
-//   6. LateTick of every active and enabled component;
-//   7. deferred destroys (OnDeactivate, then OnTeardown, object before its children);
-//   8. Camera phase handlers;  9. Render phase handlers.
-// Objects made or enabled during a walk join the next walk; destroys wait for step 7.
+//   6. Animation phase handlers, so LateTick sees this frame's tweened values;
+//   7. LateTick of every active and enabled component;
+//   8. deferred destroys (OnDeactivate, then OnTeardown, object before its children);
+//   9. Camera phase handlers;  10. Render phase handlers.
+// Objects made or enabled during a walk join the next walk; destroys wait for step 8.
 class CWorld
 {
 public:

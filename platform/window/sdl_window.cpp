@@ -12,7 +12,7 @@ namespace
 {
 constexpr int kGlMajorVersion = 3;
 constexpr int kGlMinorVersion = 3;
-// Nothing is drawn yet, so every frame shows this: a dark soil brown.
+// What shows wherever a frame draws nothing: a dark soil brown.
 constexpr GLfloat kBackgroundColour[4] = {0.16f, 0.12f, 0.09f, 1.0f};
 // A hidden window waits this long for an event instead of spinning through frames. [Units: ms]
 constexpr int kHiddenWaitMilliseconds = 100;
@@ -43,7 +43,7 @@ void LogSdlError(const char* what)
 }
 }  // namespace
 
-// The few OpenGL entry points used before the renderer exists, loaded from the context.
+// The few OpenGL entry points the window itself needs, loaded from the context.
 struct CSdlWindow::SGl
 {
     void(APIENTRY* ClearColor)(GLfloat, GLfloat, GLfloat, GLfloat) = nullptr;
@@ -97,6 +97,7 @@ std::unique_ptr<CSdlWindow> CSdlWindow::Create(const SWindowSettings& settings)
         CLog::Warning(Format("Window: vsync is not available: {0}", SDL_GetError()));
     gl.ClearColor(kBackgroundColour[0], kBackgroundColour[1], kBackgroundColour[2], kBackgroundColour[3]);
     window->UpdateViewport();
+    gl.Clear(GL_COLOR_BUFFER_BIT);
     return window;
 }
 
@@ -212,8 +213,10 @@ void CSdlWindow::HandleWindowEvent(const SDL_Event& event)
 
 void CSdlWindow::Present()
 {
-    m_gl->Clear(GL_COLOR_BUFFER_BIT);
+    // The frame was drawn into the back buffer during the world's step; after showing it, the
+    // next frame starts from a clear one.
     SDL_GL_SwapWindow(m_window);
+    m_gl->Clear(GL_COLOR_BUFFER_BIT);
 }
 
 SWindowSize CSdlWindow::Size() const

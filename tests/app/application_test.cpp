@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "app/application.h"
+#include "platform/audio/audio_device.h"
+#include "platform/audio/audio_source.h"
 #include "platform/core/data_folder.h"
 #include "platform/window/headless_window.h"
 #include "tests/app/scratch_folder.h"
@@ -159,6 +161,35 @@ TEST_F(ApplicationTest, StopSignalEndsAnEndlessRunAsAPlayerQuitting)
         EXPECT_EQ(calls, (std::vector<std::string>{"OnAppQuit", "OnTeardown"}));
         EXPECT_EQ(std::signal(signal, before), MarkerHandler) << "the earlier handler is back after the run";
     }
+}
+
+TEST_F(ApplicationTest, SilentAudioKeepsPaceWithTheFrames)
+{
+    constexpr int kRate = 1000;
+    const Platform::CAudioDevice device({.Backend = Platform::EAudioBackend::Silent, .SampleRate = kRate});
+    SAppOptions options = HeadlessOptions();
+    options.Frames = 10;
+    CApplication app(options);
+    Platform::CAudioSource* source = nullptr;
+    std::vector<bool> playing;  // at the start of each frame's Tick, from frame 2 on
+    Start(
+        app,
+        [&](uint64_t frame)
+        {
+            if (frame > 1)
+            {
+                playing.push_back(source->IsPlaying());
+                return;
+            }
+            source = app.World().CreateObject("Shot").AddComponent<Platform::CAudioSource>();
+            // 0.1 s: six headless frames.
+            source->SetClip(Platform::CAudioClip::FromFloat("Shot", 1, kRate, std::vector<float>(100, 0.5f)));
+            source->Play();
+        });
+
+    EXPECT_EQ(app.Run(), Pexora::kExitOk);
+
+    EXPECT_EQ(playing, (std::vector<bool>{true, true, true, true, true, false, false, false, false}));
 }
 
 TEST_F(ApplicationTest, HeadlessRunNeedsNoVideo)

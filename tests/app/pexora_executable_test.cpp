@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -79,5 +81,49 @@ TEST(PexoraExecutable, StopSignalEndsAnEndlessHeadlessRunCleanly)
         EXPECT_EQ(result.ExitCode, 0);
         EXPECT_EQ(result.Err, "");
     }
+}
+}  // namespace
+
+namespace
+{
+// The user id the analytics file recorded last: the loaded player's id.
+std::string LastUserId(const std::filesystem::path& dataFolder)
+{
+    std::ifstream analytics(dataFolder / "Analytics.jsonl");
+    std::string line;
+    std::string id;
+    while (std::getline(analytics, line))
+    {
+        const std::string marker = "\"userId\":\"";
+        const size_t at = line.find(marker);
+        if (at != std::string::npos)
+            id = line.substr(at + marker.size(), line.find('"', at + marker.size()) - at - marker.size());
+    }
+    return id;
+}
+
+TEST(PexoraExecutable, SecondRunLoadsTheSamePlayerAndABrokenSaveIsKeptAside)
+{
+    CScratchFolder scratch;
+    const std::filesystem::path data = scratch.Path() / "data";
+    const std::vector<std::string> args = {"--headless", "--frames", "300", "--data-dir", data.string()};
+    ASSERT_EQ(RunProcess(PEXORA_EXECUTABLE, args, scratch.Path()).ExitCode, 0);
+    const std::filesystem::path save = data / "GameSave" / "PlayerData.bin";
+    ASSERT_TRUE(std::filesystem::exists(save));
+    const std::string firstId = LastUserId(data);
+    ASSERT_EQ(firstId.size(), 12u);
+
+    ASSERT_EQ(RunProcess(PEXORA_EXECUTABLE, args, scratch.Path()).ExitCode, 0);
+    EXPECT_EQ(LastUserId(data), firstId);
+
+    {
+        std::ofstream broken(save, std::ios::binary | std::ios::trunc);
+        broken << "not a save";
+    }
+    const SProcessResult result = RunProcess(PEXORA_EXECUTABLE, args, scratch.Path());
+    EXPECT_EQ(result.ExitCode, 0);
+    EXPECT_TRUE(std::filesystem::exists(data / "GameSave" / "PlayerData.bin.corrupt"));
+    EXPECT_NE(result.Err.find("corrupt"), std::string::npos) << result.Err;
+    EXPECT_NE(LastUserId(data), firstId);
 }
 }  // namespace

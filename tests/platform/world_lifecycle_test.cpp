@@ -80,6 +80,7 @@ TEST_F(WorldLifecycleTest, FramePhasesRunInOrderAroundTheComponents)
     world.AddPhaseHandler(Platform::EFramePhase::Render, [] { g_calls.push_back("render"); });
     world.AddPhaseHandler(Platform::EFramePhase::Camera, [] { g_calls.push_back("camera"); });
     world.AddPhaseHandler(Platform::EFramePhase::Input, [] { g_calls.push_back("input"); });
+    world.AddPhaseHandler(Platform::EFramePhase::Animation, [] { g_calls.push_back("animation"); });
     recorder->StartRoutine([]() -> Platform::CRoutine {
         for (;;)
         {
@@ -96,9 +97,9 @@ TEST_F(WorldLifecycleTest, FramePhasesRunInOrderAroundTheComponents)
     g_calls.clear();
     world.Step(0.016);
 
-    const std::vector<std::string> expected = {"input",      "d:OnBegin",      "a:Tick",         "d:Tick",
-                                               "routine",    "a:LateTick",     "d:LateTick",     "d:OnDeactivate",
-                                               "d:OnTeardown", "camera",       "render"};
+    const std::vector<std::string> expected = {"input",        "d:OnBegin",  "a:Tick",     "d:Tick",
+                                               "routine",      "animation",  "a:LateTick", "d:LateTick",
+                                               "d:OnDeactivate", "d:OnTeardown", "camera",   "render"};
     EXPECT_EQ(g_calls, expected);
 }
 

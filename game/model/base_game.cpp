@@ -1,0 +1,94 @@
+#include "game/model/base_game.h"
+
+#include "engine/foundation/translation.h"
+#include "game/interface/ui_loading_screen.h"
+#include "game/interface/ui_marker_manager.h"
+#include "game/interface/ui_simple_tooltip.h"
+#include "game/model/audio_controller.h"
+#include "game/model/resources.h"
+#include "game/model/scene_manager.h"
+#include "platform/core/format.h"
+#include "platform/core/log.h"
+#include "platform/services/analytics_service.h"
+#include "platform/services/services.h"
+#include "services/ads_manager_pexora.h"
+#include "services/facebook.h"
+#include "services/firebase.h"
+#include "services/in_app_update.h"
+#include "services/notifications_pexora.h"
+#include "services/remote_config_pexora.h"
+
+namespace Pexora
+{
+CBaseGame::CBaseGame() = default;
+CBaseGame::~CBaseGame() = default;
+
+void CBaseGame::Init()
+{
+    CSingleton::Init();
+    firebase = std::make_unique<CFirebase>(std::make_unique<CRemoteConfigPexora>());
+    facebook = std::make_unique<CFacebook>();
+
+    resources = Object().GetComponentInChildren<CResources>(true);
+    sceneManager = Object().GetComponentInChildren<CSceneManager>(true);
+    audioController = Object().GetComponentInChildren<CAudioController>(true);
+    adsManager = Object().GetComponentInChildren<CAdsManagerPexora>(true);
+    tooltip = Object().GetComponentInChildren<CUiSimpleTooltip>(true);
+    inAppUpdate = Object().GetComponentInChildren<CInAppUpdate>(true);
+    loadingScreen = Object().GetComponentInChildren<CUiLoadingScreen>(true);
+    markerManager = Object().GetComponentInChildren<CUiMarkerManager>(true);
+
+    const SConfigLoadResult loaded = resources->Init();
+    if (!loaded.IsOk())
+    {
+        // Running on broken designer data would only fail later and further from the cause.
+        loadError = loaded.Message;
+        Platform::CLog::Error(Platform::Format("The game data cannot be used: {0}", loaded.Message));
+        return;
+    }
+    VelmoEngine::CTranslation::Instance()->SetLanguage(std::string("en"));
+
+    std::vector<std::unique_ptr<INotificationProvider>> providers;
+    providers.push_back(std::make_unique<CNotificationProviderNative>(1, 1, 1, 1));
+    providers.push_back(std::make_unique<CNotificationProviderExtended>());
+    notifications = std::make_unique<CNotificationsPexora>(std::move(providers));
+    notifications->RequestAuthorization(*this);
+
+    sceneManager->Init(*resources);
+    audioController->Init();
+    adsManager->Initialize();
+    tooltip->Init();
+    inAppUpdate->Init();
+    loadingScreen->Init();
+    markerManager->Init();
+    loadingScreen->StartLoading();
+    ready = true;
+}
+
+Platform::CRoutine CBaseGame::InitServices()
+{
+    const Platform::CVoidTask core = Platform::CServices::OnlineServicesCore().Initialize();
+    co_await core.Wait();
+    const Platform::CVoidTask consents = Platform::CServices::Analytics().CheckRequiredConsents();
+    try
+    {
+        co_await consents.Wait();
+    }
+    catch (const Platform::CConsentCheckError& error)
+    {
+        Platform::CLog::Error(Platform::Format("Analytics consent check - {0}", error.what()));
+    }
+}
+
+void CBaseGame::OnAppFocus(bool focus)
+{
+    if (notifications)
+        notifications->OnAppFocus(focus);
+}
+
+void CBaseGame::OnAppPause(bool paused)
+{
+    if (!paused && facebook)
+        facebook->Init();
+}
+}  // namespace Pexora

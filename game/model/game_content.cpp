@@ -1,0 +1,143 @@
+#include "game/model/game_content.h"
+
+#include "game/interface/game_screen.h"
+#include "game/interface/menu_manager.h"
+#include "game/interface/tutorial_controller.h"
+#include "game/interface/ui_floating_hand_manager.h"
+#include "game/interface/ui_game_version.h"
+#include "game/interface/ui_loading_screen.h"
+#include "game/interface/ui_marker_manager.h"
+#include "game/interface/ui_simple_tooltip.h"
+#include "game/model/audio_controller.h"
+#include "game/model/base_game.h"
+#include "game/model/camera_controller.h"
+#include "game/model/camera_movement.h"
+#include "game/model/camera_shake.h"
+#include "game/model/escape_controller.h"
+#include "game/model/game_controller.h"
+#include "game/model/game_starter.h"
+#include "game/model/game_system_manager.h"
+#include "game/model/input_collision_detection.h"
+#include "game/model/input_controller.h"
+#include "game/model/instant_particle_module.h"
+#include "game/model/particles_manager.h"
+#include "game/model/resources.h"
+#include "game/model/scene_manager.h"
+#include "game/model/world.h"
+#include "game/model/world_controller.h"
+#include "game/model/world_generator.h"
+#include "game/model/world_movement.h"
+#include "game/model/world_templates.h"
+#include "platform/camera/camera.h"
+#include "platform/object/templates.h"
+#include "platform/object/world.h"
+#include "services/ads_manager_pexora.h"
+#include "services/in_app_update.h"
+#include "services/no_ads_controller.h"
+
+namespace Pexora
+{
+namespace
+{
+// Where the camera rig stands for each view. [Units: world units; the board's cells are 2 apart]
+struct SCameraAnchor
+{
+    ECameraPosition Position;
+    glm::vec3 Location;
+    glm::vec3 LookAt;
+};
+constexpr SCameraAnchor kCameraAnchors[] = {
+    {ECameraPosition::Arena, {0.0f, 15.0f, -13.0f}, {0.0f, 0.0f, -1.0f}},
+    {ECameraPosition::Battle, {0.0f, 17.0f, -15.0f}, {0.0f, 0.0f, 0.0f}},
+    {ECameraPosition::Inventory, {0.0f, 13.0f, -13.0f}, {0.0f, 0.0f, -3.0f}},
+    {ECameraPosition::World, {0.0f, 22.0f, -18.0f}, {0.0f, 0.0f, 0.0f}},
+};
+
+template <typename T, typename... Args>
+T* AddChild(Platform::CObject& parent, const char* name, Args&&... args)
+{
+    Platform::CObject& child = parent.World().CreateObject(name, &parent);
+    return child.AddComponent<T>(std::forward<Args>(args)...);
+}
+
+void BuildBaseGame(Platform::CObject& root)
+{
+    const CResources* resources = AddChild<CResources>(root, "Resources");
+    AddChild<CSceneManager>(root, "SceneManager");
+    AddChild<CAudioController>(root, "AudioController", *resources);
+    AddChild<CAdsManagerPexora>(root, "AdsManager");
+    AddChild<CUiSimpleTooltip>(root, "Tooltip");
+    AddChild<CInAppUpdate>(root, "InAppUpdate");
+    AddChild<CUiLoadingScreen>(root, "LoadingScreen");
+    AddChild<CUiMarkerManager>(root, "MarkerManager");
+    root.AddComponent<CBaseGame>();
+}
+
+void BuildCameraRig(Platform::CObject& root)
+{
+    Platform::CWorld& world = root.World();
+    Platform::CObject& rig = world.CreateObject("CameraController", &root);
+    CCameraController* controller = rig.AddComponent<CCameraController>();
+    Platform::CObject& holder = world.CreateObject("Holder", &rig);
+    Platform::CObject& cameraObject = world.CreateObject("GameCamera", &holder);
+    controller->SetGameCamera(cameraObject.AddComponent<Platform::CCamera>());
+    CCameraMovement* movement = rig.AddComponent<CCameraMovement>();
+    cameraObject.AddComponent<CCameraShake>()->SetTarget(&cameraObject.Transform());
+    movement->SetRig(&rig.Transform(), &holder.Transform());
+
+    std::vector<SCameraPosition> anchors;
+    for (const SCameraAnchor& entry : kCameraAnchors)
+    {
+        Platform::CObject& anchor = world.CreateObject(EnumName(entry.Position), &root);
+        anchor.Transform().SetPosition(entry.Location);
+        anchor.Transform().LookAt(entry.LookAt);
+        anchors.push_back({entry.Position, &anchor.Transform()});
+    }
+    movement->SetPositions(std::move(anchors));
+}
+
+void BuildGameController(Platform::CObject& root)
+{
+    AddChild<CUiGameVersion>(root, "GameVersion");
+    AddChild<CGameSystemManager>(root, "GameSystemManager");
+    AddChild<CMenuManager>(root, "MenuManager");
+    AddChild<CGameScreen>(root, "GameScreen");
+    CInputController* input = AddChild<CInputController>(root, "InputController");
+    AddChild<CInputCollisionDetection>(input->Object(), "CollisionDetection");
+    BuildCameraRig(root);
+    AddChild<CEscapeController>(root, "EscapeController");
+    CParticlesManager* particles = AddChild<CParticlesManager>(root, "ParticlesManager");
+    std::vector<SParticleModule> modules;
+    for (EParticleModule module : {EParticleModule::Coins, EParticleModule::Crystals})
+        modules.push_back({module, AddChild<CInstantParticleModule>(particles->Object(), "Module")});
+    particles->SetModules(std::move(modules));
+    AddChild<CUiFloatingHandManager>(root, "FloatingHandManager");
+    AddChild<CTutorialController>(root, "TutorialController");
+    AddChild<CNoAdsController>(root, "NoAdsController");
+    root.AddComponent<CGameController>();
+}
+
+void BuildWorldScene(Platform::CWorld& world, Platform::CScene&)
+{
+    Platform::CObject& root = world.CreateObject("WorldSystem");
+    Platform::CObject& map = world.CreateObject("World", &root);
+    map.AddComponent<CWorld>();
+    AddChild<CWorldGenerator>(map, "Generator");
+    AddChild<CWorldMovement>(map, "Movement");
+    // Last: it collects what is below it when it registers.
+    root.AddComponent<CWorldController>();
+}
+}  // namespace
+
+void RegisterGameContent()
+{
+    RegisterWorldTemplates();
+    Platform::CTemplateRegistry::Register(CBaseGame::kTemplatePath, BuildBaseGame);
+    Platform::CTemplateRegistry::Register(CGameController::kTemplatePath, BuildGameController);
+    Platform::CSceneRegistry::Register(kStartSceneName, [](Platform::CWorld& world, Platform::CScene&)
+                                       { world.CreateObject("GameStarter").AddComponent<CGameStarter>(); });
+    Platform::CSceneRegistry::Register("Base", [](Platform::CWorld&, Platform::CScene&) {});
+    Platform::CSceneRegistry::Register("Blank", [](Platform::CWorld&, Platform::CScene&) {});
+    Platform::CSceneRegistry::Register("World", BuildWorldScene);
+}
+}  // namespace Pexora

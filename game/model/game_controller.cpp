@@ -1,0 +1,112 @@
+#include "game/model/game_controller.h"
+
+#include "game/interface/game_screen.h"
+#include "game/interface/menu_manager.h"
+#include "game/interface/tutorial_controller.h"
+#include "game/interface/ui_floating_hand_manager.h"
+#include "game/interface/ui_game_version.h"
+#include "game/model/audio_controller.h"
+#include "game/model/base_game.h"
+#include "game/model/camera_controller.h"
+#include "game/model/daily_challenges_manager.h"
+#include "game/model/economy_controller.h"
+#include "game/model/escape_controller.h"
+#include "game/model/game_platform.h"
+#include "game/model/game_system_manager.h"
+#include "game/model/input_controller.h"
+#include "game/model/particles_manager.h"
+#include "game/model/player_data_manager.h"
+#include "game/model/resources.h"
+#include "game/model/save_handler_pexora.h"
+#include "game/model/scene_manager.h"
+#include "platform/input/scripted_input_source.h"
+#include "services/analytics.h"
+#include "services/firebase.h"
+#include "services/no_ads_controller.h"
+#include "services/remote_config_pexora.h"
+
+namespace Pexora
+{
+CGameController::CGameController() = default;
+CGameController::~CGameController() = default;
+
+Platform::IInputSource& CGameController::InputSource()
+{
+    if (Platform::IInputSource* input = SGamePlatform::Get().Input)
+        return *input;
+    if (!idleInput)
+        idleInput = std::make_unique<Platform::CScriptedInputSource>();
+    return *idleInput;
+}
+
+void CGameController::Init()
+{
+    CSingleton::Init();
+    CBaseGame* baseGame = CBaseGame::Instance();
+    const CResources& resources = *baseGame->Resources();
+
+    saveHandler = std::make_unique<CSaveHandlerPexora>();
+    playerDataManager = std::make_unique<CPlayerDataManager>(*saveHandler, resources);
+    playerDataManager->Hooks().SetCrashReportUserId = [baseGame](const std::string& id)
+    { baseGame->Firebase()->Crashlytics().SetUserId(id); };
+    playerDataManager->Hooks().SetAnalyticsUserId = [](const std::string& id)
+    { CAnalytics::SetUserPropertyId(id); };
+    playerDataManager->Hooks().SetAnalyticsSeed = [](int seed) { CAnalytics::SetUserPropertySeed(seed); };
+    playerDataManager->Hooks().SetAnalyticsLevel = [](int level) { CAnalytics::SetUserPropertyLevel(level); };
+    playerDataManager->Hooks().PlaySound = [baseGame](EAudio sound)
+    { baseGame->AudioController()->PlayClip(sound); };
+    playerDataManager->Load();
+
+    gameVersion = Object().GetComponentInChildren<CUiGameVersion>(true);
+    inputController = Object().GetComponentInChildren<CInputController>(true);
+    cameraController = Object().GetComponentInChildren<CCameraController>(true);
+    menuManager = Object().GetComponentInChildren<CMenuManager>(true);
+    gameSystemManager = Object().GetComponentInChildren<CGameSystemManager>(true);
+    gameScreen = Object().GetComponentInChildren<CGameScreen>(true);
+    escapeController = Object().GetComponentInChildren<CEscapeController>(true);
+
+    CRemoteConfigPexora& remote = baseGame->Firebase()->RemoteConfig();
+    economyController = std::make_unique<CEconomyController>(
+        *playerDataManager, resources.Units(), remote.GetValue(ERemoteConfigKey::GameDifficulty).IntValue,
+        remote.GetValue(ERemoteConfigKey::RoundDefeatFacilitation).IntValue);
+    playerDataManager->Hooks().ComputeLevelReward = [this](float completeness)
+    { return economyController->ComputeLevelReward(completeness); };
+
+    particlesManager = Object().GetComponentInChildren<CParticlesManager>(true);
+    floatingHandManager = Object().GetComponentInChildren<CUiFloatingHandManager>(true);
+    tutorialController = Object().GetComponentInChildren<CTutorialController>(true);
+    noAdsController = Object().GetComponentInChildren<CNoAdsController>(true);
+
+    dailyChallengesManager = std::make_unique<CDailyChallengesManager>(
+        *playerDataManager, resources.DailyChallenges(), *this, CDailyChallengeDraw::SharedRandom(),
+        [](EDailyChallenge challenge) { CAnalytics::DailyChallengeFinished(challenge); });
+
+    gameVersion->Init();
+    inputController->Init(InputSource(), cameraController, &physicsWorld);
+    cameraController->Init(*inputController, SGamePlatform::Get().UiRaycaster);
+    gameSystemManager->Init(resources, *baseGame->SceneManager(), gameScreen);
+    menuManager->Init();
+    gameScreen->Init();
+    escapeController->Init(*inputController);
+    particlesManager->Init();
+    floatingHandManager->Init();
+    tutorialController->Init();
+    noAdsController->Init();
+}
+
+void CGameController::OnAppPause(bool paused)
+{
+    if (paused && playerDataManager)
+        playerDataManager->Save();
+}
+
+void CGameController::OnAppQuit()
+{
+    if (playerDataManager)
+    {
+        playerDataManager->Save();
+        playerDataManager->Dispose();
+    }
+    CSingleton::OnAppQuit();
+}
+}  // namespace Pexora

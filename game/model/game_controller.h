@@ -1,0 +1,86 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/foundation/singleton.h"
+#include "platform/physics/physics_world.h"
+
+namespace Platform
+{
+class IInputSource;
+class CScriptedInputSource;
+}  // namespace Platform
+
+namespace Pexora
+{
+class CCameraController;
+class CDailyChallengesManager;
+class CEconomyController;
+class CEscapeController;
+class CGameScreen;
+class CGameSystemManager;
+class CInputController;
+class CMenuManager;
+class CNoAdsController;
+class CParticlesManager;
+class CPlayerDataManager;
+class CSaveHandlerPexora;
+class CTutorialController;
+class CUiFloatingHandManager;
+class CUiGameVersion;
+
+// The second root: player data and every game-wide controller. Made once the services are up.
+class CGameController : public VelmoEngine::CSingleton<CGameController>
+{
+public:
+    static constexpr const char* kTemplatePath = "Singletons/_GameController";
+    static VelmoEngine::CSingletonAttribute SingletonAttribute() { return {kTemplatePath, true}; }
+
+    CGameController();
+    ~CGameController() override;
+
+    CUiGameVersion* GameVersion() const { return gameVersion; }
+    CGameSystemManager* GameSystemManager() const { return gameSystemManager; }
+    CMenuManager* MenuManager() const { return menuManager; }
+    CPlayerDataManager* PlayerDataManager() const { return playerDataManager.get(); }
+    CGameScreen* GameScreen() const { return gameScreen; }
+    CInputController* InputController() const { return inputController; }
+    CCameraController* CameraController() const { return cameraController; }
+    CSaveHandlerPexora* SaveHandler() const { return saveHandler.get(); }
+    CEscapeController* EscapeController() const { return escapeController; }
+    CEconomyController* EconomyController() const { return economyController.get(); }
+    CParticlesManager* ParticlesManager() const { return particlesManager; }
+    CUiFloatingHandManager* FloatingHandManager() const { return floatingHandManager; }
+    CTutorialController* TutorialController() const { return tutorialController; }
+    CNoAdsController* NoAdsController() const { return noAdsController; }
+    CDailyChallengesManager* DailyChallengesManager() const { return dailyChallengesManager.get(); }
+    // The scene's interactable objects and units cast rays against this.
+    Platform::CPhysicsWorld& PhysicsWorld() { return physicsWorld; }
+
+protected:
+    void Init() override;
+    void OnAppPause(bool paused) override;
+    void OnAppQuit() override;
+
+private:
+    Platform::IInputSource& InputSource();
+
+    Platform::CPhysicsWorld physicsWorld;
+    std::unique_ptr<Platform::CScriptedInputSource> idleInput;  // when the application gives none
+    CUiGameVersion* gameVersion = nullptr;
+    CGameSystemManager* gameSystemManager = nullptr;
+    CMenuManager* menuManager = nullptr;
+    std::unique_ptr<CPlayerDataManager> playerDataManager;
+    CGameScreen* gameScreen = nullptr;
+    CInputController* inputController = nullptr;
+    CCameraController* cameraController = nullptr;
+    std::unique_ptr<CSaveHandlerPexora> saveHandler;
+    CEscapeController* escapeController = nullptr;
+    std::unique_ptr<CEconomyController> economyController;
+    CParticlesManager* particlesManager = nullptr;
+    CUiFloatingHandManager* floatingHandManager = nullptr;
+    CTutorialController* tutorialController = nullptr;
+    CNoAdsController* noAdsController = nullptr;
+    std::unique_ptr<CDailyChallengesManager> dailyChallengesManager;
+};
+}  // namespace Pexora

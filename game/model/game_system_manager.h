@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <set>
+
+#include "engine/foundation/event.h"
+#include "game/model/config_ids.h"
+#include "game/model/game_system.h"
+#include "platform/object/component.h"
+#include "platform/object/life_token.h"
+
+namespace Pexora
+{
+class CConfigGameSystem;
+class CGameScreen;
+class CResources;
+class CSceneManager;
+
+// Switches between the world map and the arena: loads a system's scenes on its first switch,
+// hides the old system's scene roots, shows the new one's, optionally behind the transition curtain.
+class CGameSystemManager : public Platform::CComponent
+{
+public:
+    VelmoEngine::CEvent<EGameSystemType> OnGameSystemChanged;
+
+    void Init(const CResources& resources, CSceneManager& sceneManager, CGameScreen* gameScreen);
+    // The game controller's manager once initialised; game systems register with it when created.
+    static CGameSystemManager* Active() { return active.Get(); }
+    // A second system of one type is a data error: logged, and the first one stays.
+    void Register(CGameSystem& gameSystem);
+    // Nothing happens when the type is already active (onComplete is not called either).
+    void LoadGameSystem(EGameSystemType type, bool transition, std::function<void()> onComplete);
+
+    template <typename T>
+    T* TryGetController() const
+    {
+        for (const auto& [type, system] : gameSystems)
+            if (auto* typed = dynamic_cast<T*>(system))
+                return typed;
+        return nullptr;
+    }
+
+    bool IsLoaded(EGameSystemType type) const { return loadedSystems.count(type) != 0; }
+    EGameSystemType ActiveSystem() const { return activeSystem; }
+    const CConfigGameSystem* GetConfigGameSystem(EGameSystemType type) const;
+
+    void Enable(EGameSystemType type);
+    void Disable(EGameSystemType type);
+    void SetSceneState(EGameSystemType type, bool state);
+
+private:
+    static inline Platform::CHandle<CGameSystemManager> active;
+
+    Platform::CRoutine SwitchRoutine(EGameSystemType type, std::function<void()> onComplete);
+
+    const CResources* resources = nullptr;
+    CSceneManager* sceneManager = nullptr;
+    CGameScreen* gameScreen = nullptr;
+    std::map<EGameSystemType, CGameSystem*> gameSystems;
+    std::set<EGameSystemType> loadedSystems;
+    EGameSystemType activeSystem = EGameSystemType::None;
+};
+}  // namespace Pexora

@@ -1,0 +1,83 @@
+#include "game/model/scene_manager.h"
+
+#include "game/model/resources.h"
+#include "platform/object/world.h"
+
+namespace Pexora
+{
+void CSceneManager::Init(const CResources& pResources)
+{
+    resources = &pResources;
+    loadedScenes.insert(ESceneId::Base);
+}
+
+const CConfigScene* CSceneManager::GetConfigScene(ESceneId sceneId) const
+{
+    return resources != nullptr ? resources->Scenes().GetConfig(sceneId) : nullptr;
+}
+
+void CSceneManager::LoadSceneAsync(ESceneId sceneId, std::function<void()> onComplete)
+{
+    if (IsSceneLoaded(sceneId))
+    {
+        if (onComplete)
+            onComplete();
+        return;
+    }
+    StartRoutine(LoadRoutine(sceneId, std::move(onComplete)));
+}
+
+Platform::CRoutine CSceneManager::LoadRoutine(ESceneId sceneId, std::function<void()> onComplete)
+{
+    const CConfigScene* config = GetConfigScene(sceneId);
+    if (config == nullptr)
+        co_return;
+    const std::shared_ptr<Platform::CAsyncOperation> operation = World().LoadSceneAsync(config->SceneName());
+    auto loaded = [operation] { return operation->IsDone(); };
+    co_await Platform::WaitUntil(loaded);
+    OnSceneLoaded(sceneId);
+    if (onComplete)
+        onComplete();
+}
+
+void CSceneManager::LoadScene(ESceneId sceneId)
+{
+    if (IsSceneLoaded(sceneId))
+        return;
+    if (const CConfigScene* config = GetConfigScene(sceneId))
+        if (World().LoadScene(config->SceneName(), true) != nullptr)
+            OnSceneLoaded(sceneId);
+}
+
+void CSceneManager::OnSceneLoaded(ESceneId sceneId)
+{
+    loadedScenes.insert(sceneId);
+    const CConfigScene* config = GetConfigScene(sceneId);
+    Platform::CScene* scene = config != nullptr ? World().FindScene(config->SceneName()) : nullptr;
+    if (scene == nullptr)
+        return;
+    auto& roots = sceneRoots[sceneId];
+    roots.clear();
+    roots.reserve(kSceneRootsCapacity);
+    for (Platform::CObject* root : scene->RootObjects())
+        roots.emplace_back(root);
+}
+
+void CSceneManager::SetSceneState(ESceneId sceneId, bool state)
+{
+    auto it = sceneRoots.find(sceneId);
+    if (it == sceneRoots.end())
+        return;
+    for (const auto& root : it->second)
+        if (Platform::CObject* object = root.Get())
+            object->SetActive(state);
+}
+
+void CSceneManager::Release()
+{
+    loadedScenes.clear();
+    sceneRoots.clear();
+    if (const CConfigScene* blank = GetConfigScene(ESceneId::Blank))
+        World().LoadScene(blank->SceneName(), false);
+}
+}  // namespace Pexora

@@ -1,0 +1,46 @@
+#include "game/model/world_generator.h"
+
+#include "game/model/resources.h"
+#include "game/model/world.h"
+#include "game/model/world_graphics.h"
+#include "platform/core/format.h"
+#include "platform/core/log.h"
+#include "platform/object/object.h"
+#include "platform/object/world.h"
+
+namespace Pexora
+{
+void CWorldGenerator::Init(CWorld& owner)
+{
+    CWorldComponent::Init(owner);
+    GenerateWorlds();
+}
+
+void CWorldGenerator::GenerateWorlds()
+{
+    const auto arenas = EnumEntries<EArena>();
+    worlds.assign(arenas.size() - 1, nullptr);
+    const CResources* resources = world->Context().Resources;
+    if (resources == nullptr)
+        return;
+    size_t slot = 0;
+    for (const SEnumEntry<EArena>& entry : arenas)
+    {
+        if (entry.Value == EArena::None)
+            continue;
+        CWorldGraphics*& graphics = worlds[slot++];
+        const CConfigWorld* config = resources->Worlds().GetConfig(entry.Value);
+        if (config == nullptr)
+            continue;
+        Platform::CObject* copy = World().Instantiate(config->WorldGraphics(), &Object());
+        graphics = copy != nullptr ? copy->GetComponent<CWorldGraphics>() : nullptr;
+        if (graphics == nullptr)
+        {
+            Platform::CLog::Error(
+                Platform::Format("World graphics {0} of {1} not found", config->WorldGraphics(), entry.Name));
+            continue;
+        }
+        graphics->Init(entry.Value);
+    }
+}
+}  // namespace Pexora

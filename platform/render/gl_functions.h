@@ -1,0 +1,53 @@
+#pragma once
+
+#include <SDL2/SDL_opengl.h>
+
+namespace Platform
+{
+// The OpenGL 3.3 core entry points the interface renderer uses, loaded from the current context
+// (OpenGL 1.1 ones have no pointer typedefs, so they take the type of their prototype).
+struct SGlFunctions
+{
+    PFNGLACTIVETEXTUREPROC ActiveTexture = nullptr;
+    PFNGLATTACHSHADERPROC AttachShader = nullptr;
+    PFNGLBINDBUFFERPROC BindBuffer = nullptr;
+    decltype(&glBindTexture) BindTexture = nullptr;
+    PFNGLBINDVERTEXARRAYPROC BindVertexArray = nullptr;
+    PFNGLBLENDFUNCSEPARATEPROC BlendFuncSeparate = nullptr;
+    PFNGLBUFFERDATAPROC BufferData = nullptr;
+    PFNGLCOMPILESHADERPROC CompileShader = nullptr;
+    PFNGLCREATEPROGRAMPROC CreateProgram = nullptr;
+    PFNGLCREATESHADERPROC CreateShader = nullptr;
+    PFNGLDELETEBUFFERSPROC DeleteBuffers = nullptr;
+    PFNGLDELETEPROGRAMPROC DeleteProgram = nullptr;
+    PFNGLDELETESHADERPROC DeleteShader = nullptr;
+    decltype(&glDeleteTextures) DeleteTextures = nullptr;
+    PFNGLDELETEVERTEXARRAYSPROC DeleteVertexArrays = nullptr;
+    decltype(&glDisable) Disable = nullptr;
+    decltype(&glDrawElements) DrawElements = nullptr;
+    decltype(&glEnable) Enable = nullptr;
+    PFNGLENABLEVERTEXATTRIBARRAYPROC EnableVertexAttribArray = nullptr;
+    PFNGLGENBUFFERSPROC GenBuffers = nullptr;
+    decltype(&glGenTextures) GenTextures = nullptr;
+    PFNGLGENVERTEXARRAYSPROC GenVertexArrays = nullptr;
+    PFNGLGETPROGRAMINFOLOGPROC GetProgramInfoLog = nullptr;
+    PFNGLGETPROGRAMIVPROC GetProgramiv = nullptr;
+    PFNGLGETSHADERINFOLOGPROC GetShaderInfoLog = nullptr;
+    PFNGLGETSHADERIVPROC GetShaderiv = nullptr;
+    PFNGLGETUNIFORMLOCATIONPROC GetUniformLocation = nullptr;
+    PFNGLLINKPROGRAMPROC LinkProgram = nullptr;
+    decltype(&glPixelStorei) PixelStorei = nullptr;
+    PFNGLSHADERSOURCEPROC ShaderSource = nullptr;
+    decltype(&glTexImage2D) TexImage2D = nullptr;
+    decltype(&glTexParameteri) TexParameteri = nullptr;
+    decltype(&glTexSubImage2D) TexSubImage2D = nullptr;
+    PFNGLUNIFORM1IPROC Uniform1i = nullptr;
+    PFNGLUNIFORM2FPROC Uniform2f = nullptr;
+    PFNGLUSEPROGRAMPROC UseProgram = nullptr;
+    PFNGLVERTEXATTRIBPOINTERPROC VertexAttribPointer = nullptr;
+    decltype(&glViewport) Viewport = nullptr;
+
+    // False (logged with the missing name) when the context lacks one of them.
+    bool Load();
+};
+}  // namespace Platform

@@ -1,0 +1,135 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/tween/tween.h"
+#include "platform/tween/tween_handle.h"
+#include "platform/tween/tween_track.h"
+
+namespace Platform
+{
+class CFrameClock;
+class CTransform;
+
+// Runs the current world's tweens. Each world gets its own manager on first use; it steps every tween
+// once per frame in the world's Animation phase (after the routines, before LateTick), on the scaled
+// or the unscaled clock. Tween objects are pooled, so a warm frame allocates nothing.
+//
+// A tween made during a frame starts counting in the next frame, as a routine's wait does; its start
+// value is read when its delay has passed. Killing, completing or making tweens from any callback is
+// safe: killed tweens return to the pool only once no tween code is running.
+class CTweenManager
+{
+public:
+    CTweenManager(const CTweenManager&) = delete;
+    CTweenManager& operator=(const CTweenManager&) = delete;
+    ~CTweenManager();
+
+    // The current world's manager, made and plugged into the world's frame on first use.
+    static CTweenManager& Current();
+    // The current world's manager if it was made, else null; never makes one.
+    static CTweenManager* Find();
+
+    // Tweens a value from what the getter reads at the start to end. A vec4 may be a colour (r, g, b, a).
+    CTweenHandle To(CTweenGetter<float> getter, CTweenSetter<float> setter, float end, float durationSeconds);
+    CTweenHandle To(CTweenGetter<glm::vec2> getter, CTweenSetter<glm::vec2> setter, const glm::vec2& end,
+                    float durationSeconds);
+    CTweenHandle To(CTweenGetter<glm::vec3> getter, CTweenSetter<glm::vec3> setter, const glm::vec3& end,
+                    float durationSeconds);
+    CTweenHandle To(CTweenGetter<glm::vec4> getter, CTweenSetter<glm::vec4> setter, const glm::vec4& end,
+                    float durationSeconds);
+    // The shortest way to the end rotation.
+    CTweenHandle To(CTweenGetter<glm::quat> getter, CTweenSetter<glm::quat> setter, const glm::quat& end,
+                    float durationSeconds);
+    CTweenHandle ToEuler(CTweenGetter<glm::quat> getter, CTweenSetter<glm::quat> setter,
+                         const glm::vec3& endEulerDegrees, float durationSeconds, ERotateMode mode);
+
+    // A transform's values. These tweens are targeted at the transform's object and die with it.
+    CTweenHandle LocalMove(CTransform& transform, const glm::vec3& end, float durationSeconds);
+    CTweenHandle LocalScale(CTransform& transform, const glm::vec3& end, float durationSeconds);
+    CTweenHandle LocalRotate(CTransform& transform, const glm::vec3& endEulerDegrees, float durationSeconds,
+                             ERotateMode mode = ERotateMode::Shortest);
+    // The world rotation.
+    CTweenHandle Rotate(CTransform& transform, const glm::vec3& endEulerDegrees, float durationSeconds,
+                        ERotateMode mode = ERotateMode::Shortest);
+
+    // An empty sequence, to fill through its handle before it starts.
+    CTweenHandle Sequence();
+
+    // Every tween of its own with this target (tweens inside sequences follow their sequence).
+    // Both answer how many tweens they reached.
+    int Kill(const void* target, bool complete = false);
+    int Complete(const void* target);
+
+    // Steps every tween by the world clock's last frame; the world's Animation phase calls it.
+    void Update();
+
+private:
+    friend class CTweenHandle;
+
+    // Keeps pooled tweens where they are while tween code runs, and recycles the killed ones after.
+    class CBusyScope
+    {
+    public:
+        explicit CBusyScope(CTweenManager& manager) : m_manager(manager) { ++m_manager.m_busy; }
+        ~CBusyScope();
+        CBusyScope(const CBusyScope&) = delete;
+        CBusyScope& operator=(const CBusyScope&) = delete;
+
+    private:
+        CTweenManager& m_manager;
+    };
+
+    enum class EPlacement : uint8_t
+    {
+        None = 0,
+        Append = 1,
+        Join = 2,
+        Insert = 3,
+    };
+
+    explicit CTweenManager(const CFrameClock& clock) : m_clock(clock) {}
+
+    CTween* Resolve(uint32_t slot, uint64_t serial) const;
+    CTween& Create(CTween::EKind kind, float durationSeconds);
+    CTweenHandle HandleOf(const CTween& tween) const { return CTweenHandle(tween.m_slot, tween.m_serial); }
+    template <typename T>
+    CTweenHandle MakeTween(CTweenGetter<T> getter, CTweenSetter<T> setter, const T& end,
+                           float durationSeconds);
+    CTweenHandle OnObject(CTweenHandle tween, CTransform& transform);
+
+    // Controls used by CTweenHandle.
+    void KillTween(CTween& tween, bool complete);
+    void CompleteTween(CTween& tween);
+    void GotoTween(CTween& tween, float seconds, bool andPlay);
+    void RewindTween(CTween& tween, bool andPlay);
+    void Place(CTween& sequence, CTweenHandle tween, EPlacement placement, float atSeconds);
+    bool CanGrow(const CTween& sequence) const;
+    void AddInterval(CTween& sequence, float seconds);
+    void AddCallback(CTween& sequence, CTweenCallback callback);
+
+    void KillIfDone(CTween& tween);
+    void Retire(CTween& tween, bool withCallback);
+    void Flush();
+    void Recycle(CTween& tween);
+    std::vector<uint32_t>& FreeList(CTween::EKind kind)
+    {
+        return kind == CTween::EKind::Sequence ? m_freeSequences : m_freeValues;
+    }
+
+    const CFrameClock& m_clock;
+    std::vector<std::unique_ptr<CTween>> m_pool;  // never shrinks; tweens keep their address
+    // Sequences come back as sequences, so their item lists keep the room they grew.
+    std::vector<uint32_t> m_freeValues;
+    std::vector<uint32_t> m_freeSequences;
+    std::vector<CTween*> m_running;  // tweens of their own, in the order they were made
+    std::vector<CTween*> m_killed;   // waiting for the end of the busy scope
+    bool m_runningStale = false;     // m_running holds killed tweens or ones that joined a sequence
+    int m_busy = 0;
+};
+}  // namespace Platform

@@ -1,0 +1,146 @@
+#include "platform/ui/slider.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Platform
+{
+void CSlider::SetRange(float minValue, float maxValue)
+{
+    m_minValue = minValue;
+    m_maxValue = std::max(minValue, maxValue);
+    SetValue(m_value);
+    UpdateVisuals();
+}
+
+void CSlider::SetWholeNumbers(bool wholeNumbers)
+{
+    m_wholeNumbers = wholeNumbers;
+    SetValue(m_value);
+}
+
+void CSlider::SetDirection(ESliderDirection direction)
+{
+    m_direction = direction;
+    UpdateVisuals();
+}
+
+float CSlider::NormalizedValue() const
+{
+    const float span = m_maxValue - m_minValue;
+    return span > 0.0f ? (m_value - m_minValue) / span : 0.0f;
+}
+
+void CSlider::SetNormalizedValue(float normalized)
+{
+    SetValue(m_minValue + std::clamp(normalized, 0.0f, 1.0f) * (m_maxValue - m_minValue));
+}
+
+void CSlider::SetFillRect(CRectTransform* rect)
+{
+    m_fill = rect;
+    UpdateVisuals();
+}
+
+void CSlider::SetHandleRect(CRectTransform* rect)
+{
+    m_handle = rect;
+    UpdateVisuals();
+}
+
+void CSlider::OnActivate()
+{
+    CSelectable::OnActivate();
+    UpdateVisuals();
+}
+
+void CSlider::Set(float value, bool notify)
+{
+    value = std::clamp(value, m_minValue, m_maxValue);
+    if (m_wholeNumbers)
+        value = std::round(value);
+    if (value == m_value)
+        return;
+    m_value = value;
+    UpdateVisuals();
+    if (notify)
+        m_onValueChanged.Invoke(m_value);
+}
+
+int CSlider::Axis() const
+{
+    return m_direction == ESliderDirection::BottomToTop || m_direction == ESliderDirection::TopToBottom ? 1
+                                                                                                        : 0;
+}
+
+bool CSlider::Reversed() const
+{
+    return m_direction == ESliderDirection::RightToLeft || m_direction == ESliderDirection::TopToBottom;
+}
+
+void CSlider::UpdateVisuals()
+{
+    const int axis = Axis();
+    const float at = Reversed() ? 1.0f - NormalizedValue() : NormalizedValue();
+    if (CRectTransform* fill = m_fill.Get())
+    {
+        glm::vec2 min(0.0f);
+        glm::vec2 max(1.0f);
+        (Reversed() ? min : max)[axis] = at;
+        fill->SetAnchors(min, max);
+    }
+    if (CRectTransform* handle = m_handle.Get())
+    {
+        glm::vec2 min(0.0f);
+        glm::vec2 max(1.0f);
+        min[axis] = max[axis] = at;
+        handle->SetAnchors(min, max);
+    }
+}
+
+void CSlider::OnPointerDown(SPointerEventData& data)
+{
+    CSelectable::OnPointerDown(data);
+    if (data.Button != kPrimaryButton || !IsInteractable())
+        return;
+    m_grabOffset = glm::vec2(0.0f);
+    const CRectTransform* handle = m_handle.Get();
+    if (handle != nullptr && handle->ContainsScreenPoint(data.Position))
+    {
+        // Grabbing the handle keeps it under the finger where it was taken.
+        if (const auto local = handle->ScreenToLocal(data.Position))
+            m_grabOffset = *local - handle->Rect().Center();
+        return;
+    }
+    UpdateDrag(data);
+}
+
+void CSlider::OnInitializePotentialDrag(SPointerEventData& data)
+{
+    data.UseDragThreshold = false;
+}
+
+void CSlider::OnDrag(SPointerEventData& data)
+{
+    if (data.Button == kPrimaryButton && IsInteractable())
+        UpdateDrag(data);
+}
+
+void CSlider::UpdateDrag(const SPointerEventData& data)
+{
+    // The value runs along the handle's container, else the fill's, else the slider itself.
+    const CRectTransform* track = m_handle ? m_handle->ParentRect() : m_fill ? m_fill->ParentRect() : nullptr;
+    if (track == nullptr)
+        track = RectTransform();
+    const auto local = track != nullptr ? track->ScreenToLocal(data.Position) : std::nullopt;
+    if (!local)
+        return;
+    const int axis = Axis();
+    const SRect& rect = track->Rect();
+    if (rect.Size()[axis] == 0.0f)
+        return;
+    const float along =
+        std::clamp(((*local - m_grabOffset)[axis] - rect.Min[axis]) / rect.Size()[axis], 0.0f, 1.0f);
+    SetNormalizedValue(Reversed() ? 1.0f - along : along);
+}
+}  // namespace Platform

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "game/model/config_field_enums.h"
+#include "game/model/config_ids.h"
+
+namespace Pexora
+{
+// The game's analytics catalogue: one operation per event, plus the user id and user properties.
+// Events go through the analytics bridge (expected installations only); the user id and
+// properties go straight to the service. Starts on first use in each run. Main thread only, never
+// re-entrant: every event refills one shared parameter table.
+//
+// The ad sources and the in-app update state are passed as their numbers until their
+// enumerations exist, and reach the service as that number's text.
+class CAnalytics
+{
+public:
+    static void CompleteLevel(EBattleResult result, float completeness);
+    static void CompleteLevelWin(int level);
+    static void CompleteLevelFail(int level);
+    static void Merge(EUnit unit);
+    static void BuyUnit(EUnit unit, bool ad);
+    static void Inventory(EUnit unit);
+    static void ArenaWheel(int multiplier, bool ad);
+    static void OfflineEarnings(bool ad);
+    static void Share(EArena location);
+    static void ProgressTutorial(ETutorialState state);
+    static void RateUs();
+    static void TakeExtraFreeUnits(bool offerTaken, bool adUsed);
+    static void RandomAntForFree(bool adUsed);
+    static void BonusReward(bool offerTaken);
+    static void SupportPack(bool offerTaken, bool adUsed);
+    static void BuyShopItem(EShopItem shopItem);
+    static void InAppUpdate(int state);
+    static void Upgrade(EUpgrade type, int level);
+    static void DailyChallengeFinished(EDailyChallenge challenge);
+    static void DailyChallengeClaimed(EDailyChallenge challenge);
+    static void DailyChallengeDoubleClaimed(EDailyChallenge challenge);
+    static void DailyReward(bool adUsed, EDailyReward dailyReward);
+    static void TreasureHunt(bool adUsed, int rewardIndex);
+    // time: the seconds bucket of the wait for the ad.
+    static void ReadyRewardedAd(int time);
+    static void ReadyInterestAd(int time);
+    static void FinishRewardedAd(int source);
+    static void FinishInterestAd(int source);
+    // info: "Ads.Closed", "Ads.Failed", "Ads.NoCallbackFired" or "Ads.NotReady".
+    static void FailedRewardedAd(int source, const std::string& info);
+    static void FailedInterestAd(int source, const std::string& info);
+
+    static void SetUserPropertyId(std::string_view id);
+    static void SetUserPropertySeed(int seed);
+    static void SetUserPropertyLevel(int level);
+    static void SetUserPropertySystemMemory();
+    static void SetUserProperty(std::string_view key, std::string_view value);
+};
+}  // namespace Pexora
