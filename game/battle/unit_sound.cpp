@@ -1,5 +1,6 @@
 #include "game/battle/unit_sound.h"
 
+#include "engine/foundation/audio_source_handler.h"
 #include "game/battle/arena_services.h"
 #include "game/battle/unit_base.h"
 
@@ -9,14 +10,15 @@ void CUnitSound::PlaySound()
 {
     Release();
     if (unit.Config().SoundAmbient() != EAudio::None)
-        source = unit.Services().PlayLoop(unit.Config().SoundAmbient());
+        source = &unit.Services().PlayLoop(unit.Config().SoundAmbient());
 }
 
 void CUnitSound::Release()
 {
-    if (source == 0)
+    if (source == nullptr)
         return;
-    unit.Services().FadeOutLoop(source, kFadeOutSeconds);
-    source = 0;
+    VelmoEngine::IAudioSourceHandler* fading = source;
+    source = nullptr;
+    fading->FadeOut(kFadeOutSeconds, 0.0f, [fading] { fading->StopPlaying(); });
 }
 }  // namespace Pexora

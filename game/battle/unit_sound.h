@@ -1,6 +1,9 @@
 #pragma once
 
-#include <cstdint>
+namespace VelmoEngine
+{
+class IAudioSourceHandler;
+}
 
 namespace Pexora
 {
@@ -16,12 +19,12 @@ public:
 
     // Starts the kind's ambient loop, if it has one, after fading out a loop still playing.
     void PlaySound();
-    // Fades the loop out and forgets it at once.
+    // Fades the loop out, stopping it when the fade ends, and forgets it at once.
     void Release();
-    bool IsPlaying() const { return source != 0; }
+    bool IsPlaying() const { return source != nullptr; }
 
 private:
     CUnitBase& unit;
-    uint32_t source = 0;
+    VelmoEngine::IAudioSourceHandler* source = nullptr;
 };
 }  // namespace Pexora

@@ -1,5 +1,7 @@
 #include "tests/game/battle/battle_fixture.h"
 
+#include <algorithm>
+
 #include "platform/core/random.h"
 #include "platform/object/object.h"
 
@@ -25,16 +27,19 @@ CFakeArenaServices::CFakeArenaServices()
 {
 }
 
-uint32_t CFakeArenaServices::PlayLoop(EAudio /*sound*/)
+VelmoEngine::IAudioSourceHandler& CFakeArenaServices::PlayLoop(EAudio /*sound*/)
 {
-    return static_cast<uint32_t>(++loopsStarted);
+    CFakeLoop& loop = loops[static_cast<size_t>(loopsStarted++) % kLoops];
+    loop.stopped = false;
+    return loop;
 }
 
-void CFakeArenaServices::FadeOutLoop(uint32_t loop, float seconds)
+int CFakeArenaServices::LoopsPlaying() const
 {
-    if (loop != 0)
-        ++loopsFaded;
-    lastFadeSeconds = seconds;
+    int playing = 0;
+    for (int i = 0; i < std::min<int>(loopsStarted, kLoops); ++i)
+        playing += !loops[static_cast<size_t>(i)].stopped;
+    return playing;
 }
 
 void CFakeArenaServices::AddCameraNoise(float intensity)

@@ -1,6 +1,5 @@
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 
 #include "game/battle/projectile.h"
 #include "platform/core/random.h"
@@ -59,6 +58,10 @@ protected:
     }
 };
 
+// Kinds, teams, health and positions after 15 s of the seeded fight. A change of the battle's rules
+// or of its random draws changes it; update it only for an intended change.
+constexpr uint64_t kGoldenHash = 1079546757596172516ull;
+
 TEST_F(BattleTest, SeededFightEndsTheSameWayEveryTime)
 {
     constexpr int kFrames = 900;
@@ -75,7 +78,7 @@ TEST_F(BattleTest, SeededFightEndsTheSameWayEveryTime)
     EXPECT_EQ(StateHash(), first) << "same seed, same fight, on other unit objects of the pools";
     EXPECT_EQ(Units().GetAliveUnits(ETeam::Player), playersLeft);
     EXPECT_EQ(Units().GetAliveUnits(ETeam::Enemy), enemiesLeft);
-    std::printf("battle hash %llu\n", static_cast<unsigned long long>(first));
+    EXPECT_EQ(first, kGoldenHash);
 }
 
 TEST_F(BattleTest, RunningBattleAllocatesNothingOnceWarm)

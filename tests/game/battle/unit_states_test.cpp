@@ -83,7 +83,7 @@ class ChaseRetargetTest : public UnitStatesTest, public ::testing::WithParamInte
 TEST_P(ChaseRetargetTest, ChaserRetargetsOnFramesEndingInItsKindsLastDigit)
 {
     CUnitBase* chaser = SpawnAt(GetParam().Kind, ETeam::Player, {0, 0});
-    CUnitBase* runner = SpawnAt(EUnit::Melee_02, ETeam::Enemy, {2, 5});
+    SpawnAt(EUnit::Melee_02, ETeam::Enemy, {2, 5});
     Units().StartBattle();
     ASSERT_GE(StepUntil([&] { return StateOf(chaser) == EUnitState::Chase; }), 0);
     std::vector<uint64_t> frames;
@@ -99,7 +99,6 @@ TEST_P(ChaseRetargetTest, ChaserRetargetsOnFramesEndingInItsKindsLastDigit)
     EXPECT_GE(frames.size(), 3u);
     for (uint64_t frame : frames)
         EXPECT_EQ(static_cast<int>(frame % 10), GetParam().Digit) << "frame " << frame;
-    (void)runner;
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ChaseRetargetTest,
@@ -193,7 +192,7 @@ TEST_F(UnitStatesTest, DeadUnitStaysDownWithItsAgentOff)
 
 TEST_F(UnitStatesTest, MeleeBossShakesTheCameraWithItsHitAndARangedBossDoesNot)
 {
-    CUnitBase* spider = Spawn(EUnit::Boss_01_Spider, ETeam::Enemy);
+    Spawn(EUnit::Boss_01_Spider, ETeam::Enemy);
     CUnitBase* player = SpawnAt(EUnit::Melee_10, ETeam::Player, {1, 2});
     Units().StartBattle();
     ASSERT_GE(StepUntil([&] { return player->Health().GetHealth() < player->Health().GetMaxHealth(); }), 0);
@@ -202,13 +201,11 @@ TEST_F(UnitStatesTest, MeleeBossShakesTheCameraWithItsHitAndARangedBossDoesNot)
     EXPECT_LE(services.LastShake(), 0.5f);
     Units().Release();
 
-    CUnitBase* hornet = Spawn(EUnit::Boss_06_Hornet, ETeam::Enemy);
+    Spawn(EUnit::Boss_06_Hornet, ETeam::Enemy);
     Spawn(EUnit::Melee_10, ETeam::Player);
     Units().StartBattle();
     ASSERT_GE(StepUntil([&] { return services.SoundCount(EAudio::ShotAnt) > 0; }), 0);
     Steps(120);
     EXPECT_EQ(services.Shakes(), 1);
-    (void)spider;
-    (void)hornet;
 }
 }  // namespace
