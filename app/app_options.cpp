@@ -26,7 +26,9 @@ std::string AppUsage()
            "  --headless       run the game loop without a window\n"
            "  --frames N       run N frames, then quit as a player closing the game would\n"
            "  --seed S         seed of the shared random generator (0 to 4294967295)\n"
-           "  --data-dir DIR   folder for saves and other persistent data\n";
+           "  --data-dir DIR   folder for saves and other persistent data\n"
+           "  --autoplay       let a scripted player play, one line per battle on stdout\n"
+           "  --battles N      with --autoplay: quit after N battles\n";
 }
 
 SAppOptionsResult ParseAppOptions(const std::vector<std::string>& args)
@@ -88,12 +90,29 @@ SAppOptionsResult ParseAppOptions(const std::vector<std::string>& args)
             }
             o.DataDir = *v;
         }
+        else if (arg == "--autoplay")
+            o.Autoplay = true;
+        else if (arg == "--battles")
+        {
+            const std::string* v = value("a number of battles");
+            if (!v)
+                return result;
+            uint64_t battles = 0;
+            if (!ParseUnsigned(*v, battles) || battles == 0)
+            {
+                result.Error = "--battles needs a whole number above 0, not '" + *v + "'";
+                return result;
+            }
+            o.Battles = battles;
+        }
         else
         {
             result.Error = "unknown option '" + arg + "' (see --help)";
             return result;
         }
     }
+    if (o.Battles && !o.Autoplay)
+        result.Error = "--battles needs --autoplay";
     return result;
 }
 }  // namespace Pexora

@@ -16,6 +16,8 @@ struct SAppOptions
     std::optional<uint64_t> Frames;  // run this many frames, then quit as a player would
     std::optional<uint32_t> Seed;
     std::string DataDir;  // empty: the platform's data folder
+    bool Autoplay = false;            // a scripted player plays (tests and benchmarks)
+    std::optional<uint64_t> Battles;  // with Autoplay: quit after this many battles
 };
 
 struct SAppOptionsResult

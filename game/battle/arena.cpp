@@ -1,6 +1,9 @@
 #include "game/battle/arena.h"
 
+#include "game/battle/arena_generator.h"
 #include "game/battle/arena_grid.h"
+#include "game/battle/arena_level_controller.h"
+#include "game/battle/arena_movement.h"
 #include "game/battle/arena_nav_mesh.h"
 #include "game/battle/arena_services.h"
 #include "game/battle/battle_templates.h"
@@ -15,23 +18,29 @@ namespace Pexora
 bool CArena::Init()
 {
     navMesh = GetComponentInChildren<CArenaNavMesh>(true);
+    generator = GetComponentInChildren<CArenaGenerator>(true);
     grid = GetComponentInChildren<CArenaGrid>(true);
+    movement = GetComponentInChildren<CArenaMovement>(true);
     unitManager = GetComponentInChildren<CUnitManager>(true);
     particleManager = GetComponentInChildren<CParticleSystemManager>(true);
     projectileManager = GetComponentInChildren<CProjectileManager>(true);
-    if (services == nullptr || navMesh == nullptr || grid == nullptr || unitManager == nullptr ||
-        particleManager == nullptr || projectileManager == nullptr)
+    levelController = GetComponentInChildren<CArenaLevelController>(true);
+    if (context.Services == nullptr || navMesh == nullptr || generator == nullptr || grid == nullptr ||
+        movement == nullptr || unitManager == nullptr || particleManager == nullptr ||
+        projectileManager == nullptr || levelController == nullptr)
     {
         Platform::CLog::Error("The arena lacks its services or one of its parts", &Object());
         return false;
     }
-    RegisterBattleTemplates(services->Resources());
+    RegisterBattleTemplates(context.Services->Resources());
     navMesh->Init(*this);
-    navMesh->Build();
+    generator->Init(*this);
     grid->Init(*this);
+    movement->Init(*this);
     unitManager->Init(*this);
     particleManager->Init();
     projectileManager->Init(*this);
+    levelController->Init(*this);
     return true;
 }
 
@@ -40,5 +49,6 @@ void CArena::Release()
     unitManager->Release();
     projectileManager->Release();
     grid->ReleaseUnits();
+    generator->Sound().Release();
 }
 }  // namespace Pexora

@@ -1,12 +1,16 @@
 #include "game/battle/arena_grid.h"
 
+#include <limits>
+
 #include <glm/geometric.hpp>
 
 #include "game/battle/arena.h"
 #include "game/battle/arena_grid_element.h"
+#include "game/battle/arena_level_controller.h"
+#include "game/battle/arena_movement.h"
 #include "game/battle/unit_base.h"
-#include "game/model/config_unit.h"
-#include "game/model/layer.h"
+#include "platform/core/format.h"
+#include "platform/core/log.h"
 #include "platform/object/object.h"
 #include "platform/object/world.h"
 
@@ -14,13 +18,21 @@ namespace Pexora
 {
 namespace
 {
-constexpr size_t kInitialCells = 20;
+float SquaredDistance(const glm::vec3& a, const glm::vec3& b)
+{
+    const glm::vec3 d = a - b;
+    return glm::dot(d, d);
+}
+}  // namespace
+
+CArenaGrid::CArenaGrid()
+{
+    pool.reserve(kInitialCapacity);
 }
 
 void CArenaGrid::Init(CArena& owner)
 {
     arena = &owner;
-    pool.reserve(kInitialCells);
     GenerateGrid(owner.gridWidth, owner.gridHeight);
 }
 
@@ -31,6 +43,7 @@ void CArenaGrid::GenerateGrid(int newWidth, int newHeight)
     height = newHeight;
     grid.assign(static_cast<size_t>(width * height), nullptr);
     for (int y = 0; y < height; ++y)
+    {
         for (int x = 0; x < width; ++x)
         {
             CArenaGridElement* cell = nullptr;
@@ -38,50 +51,68 @@ void CArenaGrid::GenerateGrid(int newWidth, int newHeight)
             {
                 cell = pool.back();
                 pool.pop_back();
+                cell->Object().SetActive(true);
             }
             else
             {
-                Platform::CObject& object = World().CreateObject("Cell", &Object());
-                object.SetLayer(CLayer::Grid);
-                cell = object.AddComponent<CArenaGridElement>();
-                cell->Init(*this);
+                cell = MakeElement();
             }
+            if (cell == nullptr)
+                continue;
             cell->SetPosition(x, y, width, height);
-            cell->SetTeam(y < height / 2 ? ETeam::Player : ETeam::Enemy);
             grid[static_cast<size_t>(x + y * width)] = cell;
             elements[{x, y}] = cell;
+            cell->SetTeam(y < height / 2 ? ETeam::Player : ETeam::Enemy);
         }
+    }
 }
 
 void CArenaGrid::Release()
 {
+    // Spare cells are hidden, so neither they nor their tap colliders count until they are laid again.
     for (CArenaGridElement* cell : grid)
     {
-        cell->ReleaseUnit();
+        if (cell == nullptr)
+            continue;
+        cell->Object().SetActive(false);
         pool.push_back(cell);
     }
     grid.clear();
     elements.clear();
 }
 
+CArenaGridElement* CArenaGrid::MakeElement()
+{
+    Platform::CObject* copy = World().Instantiate(kCellTemplate, &Object());
+    CArenaGridElement* cell = copy != nullptr ? copy->GetComponent<CArenaGridElement>() : nullptr;
+    if (cell == nullptr)
+    {
+        Platform::CLog::Error(Platform::Format("Cell template {0} not found", kCellTemplate), &Object());
+        return nullptr;
+    }
+    cell->Init(*this);
+    return cell;
+}
+
 CArenaGridElement* CArenaGrid::GetElement(Vector2Int gridPosition) const
 {
-    const auto it = elements.find({gridPosition.x, gridPosition.y});
-    return it != elements.end() ? it->second : nullptr;
+    const auto found = elements.find({gridPosition.x, gridPosition.y});
+    return found != elements.end() ? found->second : nullptr;
 }
 
 CArenaGridElement* CArenaGrid::GetElement(const glm::vec3& worldPoint) const
 {
     CArenaGridElement* nearest = nullptr;
-    float best = kCellReachSquared;
+    float best = std::numeric_limits<float>::max();
     for (CArenaGridElement* cell : grid)
     {
-        const glm::vec3 offset = cell->Position - worldPoint;
-        const float distance = glm::dot(offset, offset);
-        if (distance < best)
+        if (cell == nullptr)
+            continue;
+        const float distance = SquaredDistance(cell->Position, worldPoint);
+        if (distance < kCellReachSquared && distance < best)
         {
-            nearest = cell;
             best = distance;
+            nearest = cell;
         }
     }
     return nearest;
@@ -91,13 +122,13 @@ CArenaGridElement* CArenaGrid::GetFreeElement(ETeam team) const
 {
     if (team == ETeam::Enemy)
     {
-        for (size_t i = grid.size(); i-- > 0;)
-            if (grid[i]->Unit() == nullptr && grid[i]->Team == ETeam::Enemy)
-                return grid[i];
+        for (auto it = grid.rbegin(); it != grid.rend(); ++it)
+            if (*it != nullptr && (*it)->Unit() == nullptr && (*it)->Team == ETeam::Enemy)
+                return *it;
         return nullptr;
     }
     for (CArenaGridElement* cell : grid)
-        if (cell->Unit() == nullptr && cell->Team == team)
+        if (cell != nullptr && cell->Unit() == nullptr && cell->Team == team)
             return cell;
     return nullptr;
 }
@@ -105,8 +136,10 @@ CArenaGridElement* CArenaGrid::GetFreeElement(ETeam team) const
 CArenaGridElement* CArenaGrid::GetFreeBossElement() const
 {
     const int index = static_cast<int>(grid.size()) - width - 1 - width / 2;
-    if (index >= 0 && grid[static_cast<size_t>(index)]->Unit() == nullptr)
-        return grid[static_cast<size_t>(index)];
+    if (index >= 0 && index < static_cast<int>(grid.size()))
+        if (CArenaGridElement* cell = grid[static_cast<size_t>(index)];
+            cell != nullptr && cell->Unit() == nullptr)
+            return cell;
     return GetFreeElement(ETeam::Enemy);
 }
 
@@ -133,18 +166,72 @@ bool CArenaGrid::AddUnit(CUnitBase& unit, Vector2Int gridPosition)
     return true;
 }
 
+void CArenaGrid::RemoveUnits(ETeam team)
+{
+    for (CArenaGridElement* cell : grid)
+        if (cell != nullptr && cell->Team == team)
+            cell->ClearUnit();
+}
+
 void CArenaGrid::ReleaseUnits()
 {
     for (CArenaGridElement* cell : grid)
-        cell->ReleaseUnit();
+        if (cell != nullptr)
+            cell->ReleaseUnit();
 }
 
 int CArenaGrid::GetFreePositions(ETeam team) const
 {
     int count = 0;
     for (const CArenaGridElement* cell : grid)
-        if (cell->Unit() == nullptr && cell->Team == team)
+        if (cell != nullptr && cell->Team == team && cell->Unit() == nullptr)
             ++count;
     return count;
+}
+
+void CArenaGrid::OnGridClick(CArenaGridElement& cell)
+{
+    if (arena->LevelController().IsBattleActive())
+        return;
+    CUnitBase* unit = cell.Unit();
+    arena->Movement().MoveUnit(cell);
+    cell.SetUnit(nullptr);
+    SetGraphicsMerge(unit->Config().Id());
+}
+
+bool CArenaGrid::IsMovementActive() const
+{
+    return arena->Movement().IsActive();
+}
+
+void CArenaGrid::SetGraphics(bool state)
+{
+    for (CArenaGridElement* cell : grid)
+        if (cell != nullptr)
+            cell->SetState(state && cell->Team == ETeam::Player);
+}
+
+void CArenaGrid::SetGraphicsMerge(EUnit unit)
+{
+    for (CArenaGridElement* cell : grid)
+    {
+        if (cell == nullptr)
+            continue;
+        const CUnitBase* standing = cell->Unit();
+        cell->SetMerge(unit != EUnit::None && standing != nullptr &&
+                       standing->Blackboard().Team == ETeam::Player && standing->Config().Id() == unit);
+    }
+}
+
+void CArenaGrid::Select(const glm::vec3& worldPoint, bool state)
+{
+    for (CArenaGridElement* cell : grid)
+        if (cell != nullptr)
+            cell->SetSelected(false);
+    if (!state)
+        return;
+    CArenaGridElement* cell = GetElement(glm::vec3(worldPoint.x, 0.0f, worldPoint.z));
+    if (cell != nullptr && cell->Team == ETeam::Player)
+        cell->SetSelected(true);
 }
 }  // namespace Pexora

@@ -4,11 +4,28 @@
 #include "game/battle/arena_grid.h"
 #include "game/battle/arena_services.h"
 #include "game/battle/unit_base.h"
+#include "game/model/layer.h"
 #include "game/model/player_data_manager.h"
+#include "platform/effects/renderer.h"
 #include "platform/object/object.h"
+#include "platform/physics/physics_world.h"
 
 namespace Pexora
 {
+void CArenaGridElement::Init(CArenaGrid& owner)
+{
+    grid = &owner;
+    SetState(false);
+    SetSelected(false);
+    SetMerge(false);
+    Object().SetLayer(CLayer::Grid);
+    collider.SetOwner(&Object());
+    collider.SetLayer(CLayer::Grid);
+    collider.SetBox(glm::vec3(0.0f), glm::vec3(kCellSize, kColliderHeight, kCellSize));
+    if (Platform::CPhysicsWorld* physics = owner.Arena().Context().Physics)
+        physics->Add(collider);
+}
+
 void CArenaGridElement::SetPosition(int x, int y, int width, int height)
 {
     PositionGrid = Vector2Int(x, y);
@@ -34,8 +51,39 @@ void CArenaGridElement::ClearUnit()
     unit = nullptr;
 }
 
+void CArenaGridElement::SetState(bool state)
+{
+    State = state;
+    Show(graphicsBase, state);
+}
+
+void CArenaGridElement::SetSelected(bool state)
+{
+    selected = state;
+    Show(graphicsSelected, state);
+}
+
+void CArenaGridElement::SetMerge(bool state)
+{
+    merge = state;
+    Show(graphicsMerge, state);
+}
+
 glm::vec3 CArenaGridElement::GetUnitPosition(EUnitType type) const
 {
     return type == EUnitType::Boss ? glm::vec3(0.0f, Position.y, Position.z) : Position;
+}
+
+void CArenaGridElement::OnPointerClick()
+{
+    if (Team != ETeam::Player || grid->IsMovementActive() || unit == nullptr)
+        return;
+    grid->OnGridClick(*this);
+}
+
+void CArenaGridElement::Show(Platform::CRenderer* renderer, bool state)
+{
+    if (renderer != nullptr)
+        renderer->SetEnabled(state);
 }
 }  // namespace Pexora

@@ -1,7 +1,7 @@
 #include "game/battle/unit_sound.h"
 
-#include "engine/foundation/audio_source_handler.h"
 #include "game/battle/arena_services.h"
+#include "game/battle/sound_loop.h"
 #include "game/battle/unit_base.h"
 
 namespace Pexora
@@ -17,8 +17,7 @@ void CUnitSound::Release()
 {
     if (source == nullptr)
         return;
-    VelmoEngine::IAudioSourceHandler* fading = source;
+    FadeOutAndStop(*source, kFadeOutSeconds);
     source = nullptr;
-    fading->FadeOut(kFadeOutSeconds, 0.0f, [fading] { fading->StopPlaying(); });
 }
 }  // namespace Pexora

@@ -1,27 +1,49 @@
 #pragma once
 
+#include <functional>
+
+#include "game/interface/menu_arena_wheel.h"
 #include "platform/object/component.h"
 
 namespace Pexora
 {
-// The game's menu manager. Until the menus exist it only keeps which screen would be open.
+class CPlayerDataManager;
+
+// The game's menu manager. Until the menus exist it only keeps which screen would be open; the reward
+// wheel waits for its Close.
 class CMenuManager : public Platform::CComponent
 {
 public:
-    void Init() {}
+    void Init(CPlayerDataManager* playerDataManager = nullptr) { arenaWheel.Init(playerDataManager); }
     void OpenWorld(bool /*instant*/) { worldOpen = true; }
     void OpenMainPanel() { mainPanelOpen = true; }
     bool TryOpenOfflineEarnings() { return false; }
+    void OpenArena() { arenaOpen = true; }
+    void OpenArenaWheel(const SCurrency& battleReward, EBattleResult result,
+                        std::function<void()> onRewardClaim)
+    {
+        arenaOpen = false;
+        arenaWheel.InitData(battleReward, result, std::move(onRewardClaim));
+    }
+    void OpenUnlockedUnit(EUnit unit) { unlockedUnit = unit; }
     void CloseAllMenus()
     {
         worldOpen = false;
         mainPanelOpen = false;
+        arenaOpen = false;
     }
     bool IsWorldOpen() const { return worldOpen; }
     bool IsMainPanelOpen() const { return mainPanelOpen; }
+    bool IsArenaOpen() const { return arenaOpen; }
+    CMenuArenaWheel& ArenaWheel() { return arenaWheel; }
+    // The kind the unlocked-unit popup shows last, None before the first.
+    EUnit UnlockedUnit() const { return unlockedUnit; }
 
 private:
     bool worldOpen = false;
     bool mainPanelOpen = false;
+    bool arenaOpen = false;
+    CMenuArenaWheel arenaWheel;
+    EUnit unlockedUnit = EUnit::None;
 };
 }  // namespace Pexora

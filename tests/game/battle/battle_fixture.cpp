@@ -2,6 +2,11 @@
 
 #include <algorithm>
 
+#include "game/battle/arena_generator.h"
+#include "game/battle/arena_level_controller.h"
+#include "game/battle/arena_movement.h"
+#include "game/battle/arena_templates.h"
+
 #include "platform/core/random.h"
 #include "platform/object/object.h"
 
@@ -53,8 +58,12 @@ void CBattleTest::SetUp()
     Platform::CRandom::Shared().Seed(kSeed);
     Platform::CObject& root = world.CreateObject("Arena");
     arena = root.AddComponent<CArena>();
+    RegisterArenaTemplates();
     world.CreateObject("NavMesh", &root).AddComponent<CArenaNavMesh>();
+    world.CreateObject("Generator", &root).AddComponent<CArenaGenerator>();
     world.CreateObject("Grid", &root).AddComponent<CArenaGrid>();
+    world.CreateObject("Movement", &root).AddComponent<CArenaMovement>();
+    world.CreateObject("LevelController", &root).AddComponent<CArenaLevelController>();
     world.CreateObject("Units", &root).AddComponent<CUnitManager>();
     world.CreateObject("Effects", &root).AddComponent<CParticleSystemManager>();
     world.CreateObject("Projectiles", &root).AddComponent<CProjectileManager>();

@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "game/battle/arena_generator.h"
 #include "game/battle/particle_system.h"
 #include "game/battle/unit_animator.h"
 #include "game/battle/unit_movement.h"
@@ -144,8 +145,11 @@ TEST_F(UnitBaseTest, BattleStartsTheAmbientLoopAndDeathFadesIt)
 {
     CUnitBase* flyer = Spawn(EUnit::Range_13, ETeam::Player);
     CUnitBase* walker = Spawn(EUnit::Melee_01, ETeam::Enemy);
+    // The arena's own ambience is not a unit's.
+    arena->Generator().Sound().Release();
+    const int arenaLoops = services.LoopsStarted();
     Units().StartBattle();
-    EXPECT_EQ(services.LoopsStarted(), 1) << "only kinds with an ambient sound loop";
+    EXPECT_EQ(services.LoopsStarted(), arenaLoops + 1) << "only kinds with an ambient sound loop";
     EXPECT_TRUE(flyer->Sound().IsPlaying());
     EXPECT_TRUE(flyer->Movement().Agent()->IsEnabled());
     EXPECT_EQ(flyer->ActiveState()->Type(), EUnitState::Idle);

@@ -1,0 +1,28 @@
+#pragma once
+
+namespace Platform
+{
+class CObject;
+class CWorld;
+}  // namespace Platform
+
+namespace Pexora
+{
+struct SArenaContext;
+
+// The arena scene's contents.
+class CArenaScene
+{
+public:
+    static constexpr const char* kSceneName = "Arena";
+    // The shipped board: four columns, and six rows of which the player holds three.
+    static constexpr int kBoardWidth = 4;
+    static constexpr int kBoardHeight = 6;
+
+    // Registers the "Arena" scene and the arena's templates; the scene's arena works with the context.
+    static void Register(const SArenaContext& context);
+    // The arena root with its parts, then its game system last, which sets the arena up when a
+    // game-system manager is running.
+    static Platform::CObject& Build(Platform::CWorld& world, const SArenaContext& context);
+};
+}  // namespace Pexora

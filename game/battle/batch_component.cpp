@@ -1,0 +1,22 @@
+#include "game/battle/batch_component.h"
+
+#include "platform/effects/renderer.h"
+#include "platform/object/object.h"
+
+namespace Pexora
+{
+void CBatchComponent::Init()
+{
+    std::vector<Platform::CRenderer*> renderers;
+    Object().GetComponentsInChildren(renderers, true);
+    meshRenderers.clear();
+    shadowRenderers.clear();
+    for (Platform::CRenderer* renderer : renderers)
+    {
+        if (renderer->ShadowCastingMode() == Platform::EShadowCastingMode::ShadowsOnly)
+            shadowRenderers.push_back(renderer);
+        else
+            meshRenderers.push_back(renderer);
+    }
+}
+}  // namespace Pexora
