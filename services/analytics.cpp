@@ -77,7 +77,7 @@ void SendOne(std::string_view eventName, std::string parameter, VelmoEngine::CAn
     Send(eventName);
 }
 
-// A name the service receives for an ad source or state that is still a number.
+// A name the service receives for a state that is still a number.
 std::string NumberName(int value)
 {
     return std::to_string(value);
@@ -241,28 +241,28 @@ void CAnalytics::ReadyInterestAd(int time)
     SendOne(first ? "ReadyFirstInterestAd" : "ReadyInterestAd", "Info", std::to_string(time));
 }
 
-void CAnalytics::FinishRewardedAd(int source)
+void CAnalytics::FinishRewardedAd(EAdSourceRewarded source)
 {
-    SendOne("FinishRewardedAd", "AdSource", NumberName(source));
+    SendOne("FinishRewardedAd", "AdSource", EnumName(source));
 }
 
-void CAnalytics::FinishInterestAd(int source)
+void CAnalytics::FinishInterestAd(EAdSourceInterest source)
 {
-    SendOne("FinishInterestAd", "AdSource", NumberName(source));
+    SendOne("FinishInterestAd", "AdSource", EnumName(source));
 }
 
-void CAnalytics::FailedRewardedAd(int source, const std::string& info)
+void CAnalytics::FailedRewardedAd(EAdSourceRewarded source, const std::string& info)
 {
     Begin();
-    Add("AdSource", NumberName(source));
+    Add("AdSource", EnumName(source));
     Add("Info", info);
     Send("FailedRewardedAd");
 }
 
-void CAnalytics::FailedInterestAd(int source, const std::string& info)
+void CAnalytics::FailedInterestAd(EAdSourceInterest source, const std::string& info)
 {
     Begin();
-    Add("AdSource", NumberName(source));
+    Add("AdSource", EnumName(source));
     Add("Info", info);
     Send("FailedInterestAd");
 }

@@ -5,6 +5,8 @@
 
 #include "game/model/config_field_enums.h"
 #include "game/model/config_ids.h"
+#include "game/model/player_data_enums.h"
+#include "services/ad_source_interest.h"
 
 namespace Pexora
 {
@@ -13,8 +15,8 @@ namespace Pexora
 // properties go straight to the service. Starts on first use in each run. Main thread only, never
 // re-entrant: every event refills one shared parameter table.
 //
-// The ad sources and the in-app update state are passed as their numbers until their
-// enumerations exist, and reach the service as that number's text.
+// The in-app update state is passed as its number until its enumeration exists, and reaches the
+// service as that number's text.
 class CAnalytics
 {
 public:
@@ -44,11 +46,11 @@ public:
     // time: the seconds bucket of the wait for the ad.
     static void ReadyRewardedAd(int time);
     static void ReadyInterestAd(int time);
-    static void FinishRewardedAd(int source);
-    static void FinishInterestAd(int source);
+    static void FinishRewardedAd(EAdSourceRewarded source);
+    static void FinishInterestAd(EAdSourceInterest source);
     // info: "Ads.Closed", "Ads.Failed", "Ads.NoCallbackFired" or "Ads.NotReady".
-    static void FailedRewardedAd(int source, const std::string& info);
-    static void FailedInterestAd(int source, const std::string& info);
+    static void FailedRewardedAd(EAdSourceRewarded source, const std::string& info);
+    static void FailedInterestAd(EAdSourceInterest source, const std::string& info);
 
     static void SetUserPropertyId(std::string_view id);
     static void SetUserPropertySeed(int seed);

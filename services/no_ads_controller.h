@@ -1,13 +1,30 @@
 #pragma once
 
+#include "game/model/config_ids.h"
 #include "platform/object/component.h"
+#include "platform/object/life_token.h"
 
 namespace Pexora
 {
-// Turns ads off once the no-ads reward is owned.
-class CNoAdsController : public Platform::CComponent
+class CAdsManagerPexora;
+class CPlayerDataManager;
+
+// Turns ads off for good once the player owns the no-ads reward, at start-up and when it is
+// claimed during the run.
+class CNoAdsController final : public Platform::CComponent
 {
 public:
-    void Init() {}
+    // The player data must outlive this component.
+    void Init(CPlayerDataManager& playerDataManager, CAdsManagerPexora& adsManager);
+
+protected:
+    void OnTeardown() override;
+
+private:
+    void OnRewardChange(EReward reward);
+
+    CPlayerDataManager* playerDataManager = nullptr;
+    Platform::CHandle<CAdsManagerPexora> adsManager;
+    bool listening = false;
 };
 }  // namespace Pexora

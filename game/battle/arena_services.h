@@ -1,11 +1,8 @@
 #pragma once
 
-#include "game/model/config_ids.h"
+#include <cstdint>
 
-namespace VelmoEngine
-{
-class IAudioSourceHandler;
-}
+#include "game/model/config_ids.h"
 
 namespace Pexora
 {
@@ -27,8 +24,10 @@ public:
 
     // A one-shot sound effect.
     virtual void PlaySound(EAudio sound) = 0;
-    // A looping sound's handle; a refused sound answers a handle that does nothing.
-    virtual VelmoEngine::IAudioSourceHandler& PlayLoop(EAudio sound) = 0;
+    // A looping sound; the answer names it for FadeOutLoop, 0 when nothing plays.
+    virtual uint32_t PlayLoop(EAudio sound) = 0;
+    // Fades a loop out over the seconds and stops it when the fade ends.
+    virtual void FadeOutLoop(uint32_t loop, float seconds) = 0;
 
     // Camera shake noise of that intensity.
     virtual void AddCameraNoise(float intensity) = 0;

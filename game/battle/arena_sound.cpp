@@ -1,7 +1,6 @@
 #include "game/battle/arena_sound.h"
 
 #include "game/battle/arena_services.h"
-#include "game/battle/sound_loop.h"
 #include "game/model/resources.h"
 
 namespace Pexora
@@ -11,14 +10,14 @@ void CArenaSound::PlaySound(EArena arena)
     Release();
     const CConfigArena* config = services->Resources().Arenas().GetConfig(arena, false);
     if (config != nullptr)
-        source = &services->PlayLoop(config->AmbientAudio());
+        source = services->PlayLoop(config->AmbientAudio());
 }
 
 void CArenaSound::Release()
 {
-    if (source == nullptr)
+    if (source == 0)
         return;
-    FadeOutAndStop(*source, kFadeOutSeconds);
-    source = nullptr;
+    services->FadeOutLoop(source, kFadeOutSeconds);
+    source = 0;
 }
 }  // namespace Pexora

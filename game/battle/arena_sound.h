@@ -1,11 +1,8 @@
 #pragma once
 
-#include "game/model/config_ids.h"
+#include <cstdint>
 
-namespace VelmoEngine
-{
-class IAudioSourceHandler;
-}
+#include "game/model/config_ids.h"
 
 namespace Pexora
 {
@@ -24,10 +21,10 @@ public:
     // Fades the playing ambience out over a second and forgets it at once.
     void Release();
 
-    bool IsPlaying() const { return source != nullptr; }
+    bool IsPlaying() const { return source != 0; }
 
 private:
     IArenaServices* services = nullptr;
-    VelmoEngine::IAudioSourceHandler* source = nullptr;  // the playing loop
+    uint32_t source = 0;  // the playing loop, 0 for none
 };
 }  // namespace Pexora

@@ -1,7 +1,6 @@
 #include "game/battle/unit_sound.h"
 
 #include "game/battle/arena_services.h"
-#include "game/battle/sound_loop.h"
 #include "game/battle/unit_base.h"
 
 namespace Pexora
@@ -10,14 +9,14 @@ void CUnitSound::PlaySound()
 {
     Release();
     if (unit.Config().SoundAmbient() != EAudio::None)
-        source = &unit.Services().PlayLoop(unit.Config().SoundAmbient());
+        source = unit.Services().PlayLoop(unit.Config().SoundAmbient());
 }
 
 void CUnitSound::Release()
 {
-    if (source == nullptr)
+    if (source == 0)
         return;
-    FadeOutAndStop(*source, kFadeOutSeconds);
-    source = nullptr;
+    unit.Services().FadeOutLoop(source, kFadeOutSeconds);
+    source = 0;
 }
 }  // namespace Pexora

@@ -1,9 +1,6 @@
 #pragma once
 
-namespace VelmoEngine
-{
-class IAudioSourceHandler;
-}
+#include <cstdint>
 
 namespace Pexora
 {
@@ -19,12 +16,12 @@ public:
 
     // Starts the kind's ambient loop, if it has one, after fading out a loop still playing.
     void PlaySound();
-    // Fades the loop out, stopping it when the fade ends, and forgets it at once.
+    // Fades the loop out and forgets it at once.
     void Release();
-    bool IsPlaying() const { return source != nullptr; }
+    bool IsPlaying() const { return source != 0; }
 
 private:
     CUnitBase& unit;
-    VelmoEngine::IAudioSourceHandler* source = nullptr;
+    uint32_t source = 0;
 };
 }  // namespace Pexora

@@ -69,6 +69,7 @@ void CDevice::Reset()
     m_apiLevel = 0;
     m_installerId.clear();
     m_headless = true;
+    m_keepScreenAwake = false;
     m_urlOpener = kDefaultUrlOpener;
     m_recordedUrls.clear();
     m_moveToBackground = nullptr;

@@ -83,6 +83,10 @@ public:
     EOpenUrlResult OpenUrl(std::string_view url);
     const std::vector<std::string>& RecordedUrls() const { return m_recordedUrls; }
 
+    // While true the screen never dims or locks; false leaves it to the system's sleep setting.
+    bool KeepScreenAwake() const { return m_keepScreenAwake; }
+    void SetKeepScreenAwake(bool awake) { m_keepScreenAwake = awake; }
+
     // Sends the game to the background (minimises its window). Without a hook the request is only
     // counted, as in a headless run.
     void SetMoveToBackgroundHook(std::function<void()> hook) { m_moveToBackground = std::move(hook); }
@@ -98,6 +102,7 @@ private:
     int m_apiLevel = 0;
     std::string m_installerId;
     bool m_headless = true;
+    bool m_keepScreenAwake = false;
     std::string m_urlOpener = kDefaultUrlOpener;
     std::vector<std::string> m_recordedUrls;
     std::function<void()> m_moveToBackground;

@@ -133,14 +133,14 @@ TEST_F(AnalyticsTest, EveryEventGoesOutWithItsNameAndParametersInOrder)
          R"({"event":"DailyRewardClaim","parameters":{"Ad":"True","Info":"Day3"}})"},
         {[] { CAnalytics::TreasureHunt(false, 3); },
          R"({"event":"TreasureHuntRewardClaim","parameters":{"Ad":"False","Info":3}})"},
-        {[] { CAnalytics::FinishRewardedAd(1); },
-         R"({"event":"FinishRewardedAd","parameters":{"AdSource":"1"}})"},
-        {[] { CAnalytics::FinishInterestAd(2); },
-         R"({"event":"FinishInterestAd","parameters":{"AdSource":"2"}})"},
-        {[] { CAnalytics::FailedRewardedAd(13, "Ads.NotReady"); },
-         R"({"event":"FailedRewardedAd","parameters":{"AdSource":"13","Info":"Ads.NotReady"}})"},
-        {[] { CAnalytics::FailedInterestAd(1, "Ads.Closed"); },
-         R"({"event":"FailedInterestAd","parameters":{"AdSource":"1","Info":"Ads.Closed"}})"},
+        {[] { CAnalytics::FinishRewardedAd(Pexora::EAdSourceRewarded::ArenaWheel); },
+         R"({"event":"FinishRewardedAd","parameters":{"AdSource":"ArenaWheel"}})"},
+        {[] { CAnalytics::FinishInterestAd(Pexora::EAdSourceInterest::NotReadyRewarded); },
+         R"({"event":"FinishInterestAd","parameters":{"AdSource":"NotReadyRewarded"}})"},
+        {[] { CAnalytics::FailedRewardedAd(Pexora::EAdSourceRewarded::TreasureHunt, "Ads.NotReady"); },
+         R"({"event":"FailedRewardedAd","parameters":{"AdSource":"TreasureHunt","Info":"Ads.NotReady"}})"},
+        {[] { CAnalytics::FailedInterestAd(Pexora::EAdSourceInterest::LoseBattle, "Ads.Closed"); },
+         R"({"event":"FailedInterestAd","parameters":{"AdSource":"LoseBattle","Info":"Ads.Closed"}})"},
     };
     CAnalytics::SetUserPropertySystemMemory();  // the run's start-up, out of the way
     for (const SCase& c : cases)

@@ -35,27 +35,6 @@ int CRecordingArenaServices::Count(EAudio sound) const
     return static_cast<int>(std::count(Sounds.begin(), Sounds.end(), sound));
 }
 
-VelmoEngine::IAudioSourceHandler& CRecordingArenaServices::PlayLoop(EAudio sound)
-{
-    Loops.push_back(sound);
-    return loops.emplace_back(*this, static_cast<uint32_t>(Loops.size()));
-}
-
-void CRecordingArenaServices::CRecordedLoop::FadeOut(float duration, float, std::function<void()> onComplete)
-{
-    owner.FadedLoops.push_back(number);
-    owner.LastFadeSeconds = duration;
-    if (onComplete)
-        onComplete();
-}
-
-Platform::CObject* CPhysicsRaycaster::Raycast(const Platform::SRay& ray, float maxDistance,
-                                              int layerMask) const
-{
-    Platform::SRaycastHit hit;
-    return physics.Raycast(ray, maxDistance, layerMask, hit) ? hit.Collider->Owner() : nullptr;
-}
-
 CArenaRig::CArenaRig()
 {
     playerData.Load();
@@ -91,7 +70,7 @@ CArenaRig::CArenaRig()
         anchors.push_back({position, &anchor.Transform()});
     }
     movement->SetPositions(anchors);
-    inputController->Init(input, camera, &raycaster);
+    inputController->Init(input, camera, &physics);
     camera->Init(*inputController, nullptr);
 
     gameScreen = world.CreateObject("GameScreen", &controller).AddComponent<CGameScreen>();

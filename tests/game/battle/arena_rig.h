@@ -1,8 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,7 +8,6 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "engine/foundation/audio_source_handler.h"
 #include "game/battle/arena.h"
 #include "game/battle/arena_services.h"
 #include "game/interface/game_screen.h"
@@ -20,7 +17,6 @@
 #include "game/model/economy_controller.h"
 #include "game/model/game_system_manager.h"
 #include "game/model/input_controller.h"
-#include "game/model/interactable_raycaster.h"
 #include "game/model/player_data_manager.h"
 #include "game/model/resources.h"
 #include "game/model/save_handler_pexora.h"
@@ -48,51 +44,28 @@ public:
     Pexora::CPlayerDataManager& PlayerData() override { return playerDataManager; }
     const Pexora::CEconomyController& Economy() const override { return economyController; }
     void PlaySound(Pexora::EAudio sound) override { Sounds.push_back(sound); }
-    VelmoEngine::IAudioSourceHandler& PlayLoop(Pexora::EAudio sound) override;
+    uint32_t PlayLoop(Pexora::EAudio sound) override
+    {
+        Loops.push_back(sound);
+        return static_cast<uint32_t>(Loops.size());
+    }
+    void FadeOutLoop(uint32_t loop, float seconds) override
+    {
+        FadedLoops.push_back(loop);
+        LastFadeSeconds = seconds;
+    }
     void AddCameraNoise(float /*intensity*/) override {}
 
     int Count(Pexora::EAudio sound) const;
 
     std::vector<Pexora::EAudio> Sounds;
     std::vector<Pexora::EAudio> Loops;
-    // The loops faded out, by their number in Loops counted from 1.
     std::vector<uint32_t> FadedLoops;
     float LastFadeSeconds = 0.0f;
 
 private:
-    // A loop that records its fade and finishes it at once.
-    class CRecordedLoop final : public VelmoEngine::IAudioSourceHandler
-    {
-    public:
-        CRecordedLoop(CRecordingArenaServices& owner, uint32_t number) : owner(owner), number(number) {}
-        void StopPlaying() override {}
-        void FadeIn(float, float, std::function<void()> onComplete) override { onComplete(); }
-        void FadeOut(float duration, float, std::function<void()> onComplete) override;
-        VelmoEngine::CEvent<VelmoEngine::IAudioSourceHandler*>& OnStoppedPlaying() override
-        {
-            return onStopped;
-        }
-
-    private:
-        CRecordingArenaServices& owner;
-        uint32_t number;
-        VelmoEngine::CEvent<VelmoEngine::IAudioSourceHandler*> onStopped;
-    };
-
     Pexora::CPlayerDataManager& playerDataManager;
     const Pexora::CEconomyController& economyController;
-    std::deque<CRecordedLoop> loops;
-};
-
-// Taps reach the object of the nearest collider the physics world finds.
-class CPhysicsRaycaster final : public Pexora::IInteractableRaycaster
-{
-public:
-    explicit CPhysicsRaycaster(const Platform::CPhysicsWorld& physicsWorld) : physics(physicsWorld) {}
-    Platform::CObject* Raycast(const Platform::SRay& ray, float maxDistance, int layerMask) const override;
-
-private:
-    const Platform::CPhysicsWorld& physics;
 };
 
 // Everything the arena works with, as the game controller wires it: a loaded player on temporary
@@ -142,7 +115,6 @@ public:
     Pexora::CEconomyController economy{playerData, ArenaResources().Units()};
     CRecordingArenaServices services{playerData, economy};
     Platform::CPhysicsWorld physics;
-    CPhysicsRaycaster raycaster{physics};
     Platform::CScriptedInputSource input{{540, 960}};
     Pexora::CInputController* inputController = nullptr;
     Pexora::CCameraController* camera = nullptr;

@@ -1,7 +1,5 @@
 #include "tests/game/battle/battle_fixture.h"
 
-#include <algorithm>
-
 #include "game/battle/arena_generator.h"
 #include "game/battle/arena_level_controller.h"
 #include "game/battle/arena_movement.h"
@@ -32,19 +30,16 @@ CFakeArenaServices::CFakeArenaServices()
 {
 }
 
-VelmoEngine::IAudioSourceHandler& CFakeArenaServices::PlayLoop(EAudio /*sound*/)
+uint32_t CFakeArenaServices::PlayLoop(EAudio /*sound*/)
 {
-    CFakeLoop& loop = loops[static_cast<size_t>(loopsStarted++) % kLoops];
-    loop.stopped = false;
-    return loop;
+    return static_cast<uint32_t>(++loopsStarted);
 }
 
-int CFakeArenaServices::LoopsPlaying() const
+void CFakeArenaServices::FadeOutLoop(uint32_t loop, float seconds)
 {
-    int playing = 0;
-    for (int i = 0; i < std::min<int>(loopsStarted, kLoops); ++i)
-        playing += !loops[static_cast<size_t>(i)].stopped;
-    return playing;
+    if (loop != 0)
+        ++loopsFaded;
+    lastFadeSeconds = seconds;
 }
 
 void CFakeArenaServices::AddCameraNoise(float intensity)

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/foundation/audio_source_handler.h"
 #include "game/battle/arena.h"
 #include "game/battle/arena_grid.h"
 #include "game/battle/arena_nav_mesh.h"
@@ -26,27 +25,6 @@ namespace PexoraTest
 // The shipped designer data, loaded once for the binary; the tables need no world.
 const Pexora::CResources& BattleResources();
 
-// A looping sound that finishes its fades at once.
-class CFakeLoop final : public VelmoEngine::IAudioSourceHandler
-{
-public:
-    void StopPlaying() override { stopped = true; }
-    void FadeIn(float, float, std::function<void()> onComplete) override { onComplete(); }
-    void FadeOut(float duration, float, std::function<void()> onComplete) override
-    {
-        fadeSeconds = duration;
-        if (onComplete)
-            onComplete();
-    }
-    VelmoEngine::CEvent<VelmoEngine::IAudioSourceHandler*>& OnStoppedPlaying() override { return onStopped; }
-
-    bool stopped = false;
-    float fadeSeconds = 0.0f;
-
-private:
-    VelmoEngine::CEvent<VelmoEngine::IAudioSourceHandler*> onStopped;
-};
-
 // The game-wide controllers of the arena: the shipped tables, a fresh player (never loaded, so nothing
 // reaches a save file), its economy, and counters of what was played and shaken. Recording allocates
 // nothing, so allocation tests can run through it.
@@ -54,7 +32,6 @@ class CFakeArenaServices final : public Pexora::IArenaServices
 {
 public:
     static constexpr size_t kSoundSlots = 64;
-    static constexpr size_t kLoops = 16;
 
     CFakeArenaServices();
 
@@ -62,14 +39,15 @@ public:
     Pexora::CPlayerDataManager& PlayerData() override { return playerData; }
     const Pexora::CEconomyController& Economy() const override { return economy; }
     void PlaySound(Pexora::EAudio sound) override { ++sounds[Slot(sound)]; }
-    VelmoEngine::IAudioSourceHandler& PlayLoop(Pexora::EAudio sound) override;
+    uint32_t PlayLoop(Pexora::EAudio sound) override;
+    void FadeOutLoop(uint32_t loop, float seconds) override;
     void AddCameraNoise(float intensity) override;
 
     int SoundCount(Pexora::EAudio sound) const { return sounds[Slot(sound)]; }
     int LoopsStarted() const { return loopsStarted; }
-    // The loops started and not stopped yet.
-    int LoopsPlaying() const;
-    const CFakeLoop& Loop(int index) const { return loops[static_cast<size_t>(index) % kLoops]; }
+    // The loops started and not faded out yet.
+    int LoopsPlaying() const { return loopsStarted - loopsFaded; }
+    float LastFadeSeconds() const { return lastFadeSeconds; }
     int Shakes() const { return shakes; }
     float LastShake() const { return lastShake; }
 
@@ -80,8 +58,9 @@ private:
     Pexora::CPlayerDataManager playerData;
     Pexora::CEconomyController economy;
     std::array<int, kSoundSlots> sounds{};
-    std::array<CFakeLoop, kLoops> loops;
     int loopsStarted = 0;
+    int loopsFaded = 0;
+    float lastFadeSeconds = 0.0f;
     int shakes = 0;
     float lastShake = 0.0f;
 };

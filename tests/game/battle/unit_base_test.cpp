@@ -159,12 +159,13 @@ TEST_F(UnitBaseTest, BattleStartsTheAmbientLoopAndDeathFadesIt)
     flyer->DealDamage(SUnitDamage{killer, flyer->Blackboard().Position});
     EXPECT_FALSE(flyer->Sound().IsPlaying());
     EXPECT_EQ(services.LoopsPlaying(), 0);
-    EXPECT_FLOAT_EQ(services.Loop(0).fadeSeconds, CUnitSound::kFadeOutSeconds);
+    EXPECT_FLOAT_EQ(services.LastFadeSeconds(), CUnitSound::kFadeOutSeconds);
 }
 
 TEST_F(UnitBaseTest, ReleaseLeavesANeutralUnit)
 {
     CUnitBase* flyer = Spawn(EUnit::Range_13, ETeam::Player);
+    arena->Generator().Sound().Release();
     Units().StartBattle();
     Steps(30);
     Units().Release();
