@@ -33,10 +33,8 @@ struct SArenaHooks
     std::function<void(int level)> CompleteLevelFail;
     // "MergeUnit" with the new kind.
     std::function<void(EUnit unit)> Merge;
-    // An interstitial for a lost battle, without callbacks.
-    std::function<void()> PlayInterstitial;
-    // The remote switches InterestAd and InterestAB; 0 while no remote configuration answers.
-    std::function<int(ERemoteConfigKey key)> RemoteValue;
+    // The battle's result and level, for the interstitial after a defeat.
+    std::function<void(EBattleResult result, int level)> BattleEndedForAds;
 
     template <typename THook, typename... Args>
     static void Call(const THook& hook, Args&&... args)

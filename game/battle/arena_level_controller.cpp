@@ -228,25 +228,9 @@ void CArenaLevelController::UpdateChallenges(EBattleResult result, int killedUni
 
 void CArenaLevelController::RequestInterstitial(EBattleResult result)
 {
-    const SArenaHooks& hooks = arena->Context().Hooks;
-    const int level = arena->Services().PlayerData().Progress().Level();
-    auto remote = [&hooks](ERemoteConfigKey key) { return hooks.RemoteValue ? hooks.RemoteValue(key) : 0; };
-    if (result != EBattleResult::Defeat || level <= kInterstitialAboveLevel ||
-        remote(ERemoteConfigKey::InterestAd) == 0)
-        return;
-    switch (remote(ERemoteConfigKey::InterestAB))
-    {
-        case kInterstitialEveryDefeat:
-            SArenaHooks::Call(hooks.PlayInterstitial);
-            break;
-        case kInterstitialOncePerLevel:
-            if (level != currentLevel)
-                SArenaHooks::Call(hooks.PlayInterstitial);
-            currentLevel = level;
-            break;
-        default:
-            break;
-    }
+    // The ads side decides by its remote switches whether this battle shows an interstitial.
+    SArenaHooks::Call(arena->Context().Hooks.BattleEndedForAds, result,
+                      arena->Services().PlayerData().Progress().Level());
 }
 
 void CArenaLevelController::CloseArenaWheel()

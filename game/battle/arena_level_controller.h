@@ -24,9 +24,6 @@ public:
     static constexpr double kDecisionDelaySeconds = 1.0;
     static constexpr double kCelebrationSeconds = 1.5;
     // A lost battle may show an interstitial above this level.
-    static constexpr int kInterstitialAboveLevel = 5;
-    static constexpr int kInterstitialEveryDefeat = 2;
-    static constexpr int kInterstitialOncePerLevel = 1;
 
     // With the player's level at the end of every round start.
     VelmoEngine::CEvent<int> OnArenaEnter;
@@ -77,6 +74,5 @@ private:
     CArena* arena = nullptr;
     bool isBattleActive = false;
     Platform::CRoutineHandle battleCoroutine;
-    int currentLevel = 0;
 };
 }  // namespace Pexora

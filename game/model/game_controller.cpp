@@ -1,5 +1,9 @@
 #include "game/model/game_controller.h"
 
+#include "game/battle/arena_context.h"
+#include "game/battle/arena_scene.h"
+#include "game/model/game_arena_services.h"
+
 #include "game/interface/game_screen.h"
 #include "game/interface/menu_manager.h"
 #include "game/interface/tutorial_controller.h"
@@ -22,6 +26,7 @@
 #include "platform/input/scripted_input_source.h"
 #include "services/analytics.h"
 #include "services/firebase.h"
+#include "services/ads_manager_pexora.h"
 #include "services/no_ads_controller.h"
 #include "services/remote_config_pexora.h"
 
@@ -81,6 +86,11 @@ void CGameController::Init()
         *playerDataManager, resources.DailyChallenges(), *this, CDailyChallengeDraw::SharedRandom(),
         [](EDailyChallenge challenge) { CAnalytics::DailyChallengeFinished(challenge); });
 
+    baseGame->AdsManager()->Hooks().AddChallengeProgress = [this](EDailyChallenge challenge, int amount) {
+        dailyChallengesManager->AddChallengeProgress(challenge, amount);
+    };
+    RegisterArena(*baseGame);
+
     gameVersion->Init();
     inputController->Init(InputSource(), cameraController, &physicsWorld);
     cameraController->Init(*inputController, SGamePlatform::Get().UiRaycaster);
@@ -91,7 +101,32 @@ void CGameController::Init()
     particlesManager->Init();
     floatingHandManager->Init();
     tutorialController->Init();
-    noAdsController->Init();
+    noAdsController->Init(*playerDataManager, *baseGame->AdsManager());
+}
+
+void CGameController::RegisterArena(CBaseGame& baseGame)
+{
+    arenaServices = std::make_unique<CGameArenaServices>(baseGame, *this);
+    SArenaContext context;
+    context.Services = arenaServices.get();
+    context.Input = inputController;
+    context.Camera = cameraController;
+    context.GameScreen = gameScreen;
+    context.MenuManager = menuManager;
+    context.Challenges = dailyChallengesManager.get();
+    context.GameSystems = gameSystemManager;
+    context.Physics = &physicsWorld;
+    context.Hooks.CompleteLevel = [](EBattleResult result, float completeness) {
+        CAnalytics::CompleteLevel(result, completeness);
+    };
+    context.Hooks.CompleteLevelWin = [](int level) { CAnalytics::CompleteLevelWin(level); };
+    context.Hooks.CompleteLevelFail = [](int level) { CAnalytics::CompleteLevelFail(level); };
+    context.Hooks.Merge = [](EUnit unit) { CAnalytics::Merge(unit); };
+    CAdsManagerPexora* ads = baseGame.AdsManager();
+    context.Hooks.BattleEndedForAds = [this, ads](EBattleResult result, int level) {
+        defeatInterstitial.OnBattleEnded(*ads, result, level);
+    };
+    CArenaScene::Register(context);
 }
 
 void CGameController::OnAppPause(bool paused)

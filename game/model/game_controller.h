@@ -4,6 +4,7 @@
 
 #include "engine/foundation/singleton.h"
 #include "platform/physics/physics_world.h"
+#include "services/defeat_interstitial.h"
 
 namespace Platform
 {
@@ -13,8 +14,10 @@ class CScriptedInputSource;
 
 namespace Pexora
 {
+class CBaseGame;
 class CCameraController;
 class CDailyChallengesManager;
+class CGameArenaServices;
 class CEconomyController;
 class CEscapeController;
 class CGameScreen;
@@ -64,6 +67,8 @@ protected:
 
 private:
     Platform::IInputSource& InputSource();
+    // The arena scene works with this controller's parts.
+    void RegisterArena(CBaseGame& baseGame);
 
     Platform::CPhysicsWorld physicsWorld;
     std::unique_ptr<Platform::CScriptedInputSource> idleInput;  // when the application gives none
@@ -82,5 +87,7 @@ private:
     CTutorialController* tutorialController = nullptr;
     CNoAdsController* noAdsController = nullptr;
     std::unique_ptr<CDailyChallengesManager> dailyChallengesManager;
+    std::unique_ptr<CGameArenaServices> arenaServices;
+    CDefeatInterstitial defeatInterstitial;
 };
 }  // namespace Pexora

@@ -110,7 +110,7 @@ Platform::CRoutine CGameStarter::StartSteps()
         Stop("the second root could not be made");
         co_return;
     }
-    baseGame->AdsManager()->banner.Init();
+    baseGame->AdsManager()->Banner().Init();
 
     const ETutorialState tutorial = gameController->PlayerDataManager()->Progress().TutorialState();
     const EGameSystemType first = ToInt(tutorial) < ToInt(ETutorialState::OpenDailyChallenge)

@@ -4,12 +4,11 @@
 
 #include "game/model/config_field_enums.h"
 #include "game/model/config_ids.h"
+#include "game/model/ui_sheet_particle_module.h"
 #include "platform/object/component.h"
 
 namespace Pexora
 {
-class IUiSheetParticleModule;
-
 // A designer-set UI particle module and the id it is found by.
 struct SParticleModule
 {

@@ -101,6 +101,15 @@ void CObject::SetParent(CObject* parent, bool keepWorld)
         SetActiveInHierarchyRecursive(wasActive);
 }
 
+void CObject::SetAsLastSibling()
+{
+    if (m_parent == nullptr)
+        return;
+    std::vector<CObject*>& siblings = m_parent->m_children;
+    const auto self = std::find(siblings.begin(), siblings.end(), this);
+    std::rotate(self, self + 1, siblings.end());
+}
+
 CObject* CObject::FindChild(std::string_view path) const
 {
     const size_t slash = path.find('/');

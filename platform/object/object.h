@@ -39,6 +39,9 @@ public:
     CObject* Parent() const { return m_parent; }
     const std::vector<CObject*>& Children() const { return m_children; }
     void SetParent(CObject* parent, bool keepWorld = true);
+    // Moves the object to the end of its parent's children, so the interface draws it on top of
+    // its siblings. A root object keeps its place.
+    void SetAsLastSibling();
     // Depth-first search of the descendants by name ("a/b" walks a path).
     CObject* FindChild(std::string_view path) const;
 

@@ -11,6 +11,13 @@ void CText::SetText(std::string_view text)
         return;
     m_text.assign(text);
     ++m_textRevision;
+    OnAnyTextChanged().Invoke(*this);
+}
+
+CUiEvent<CText&>& CText::OnAnyTextChanged()
+{
+    static CUiEvent<CText&> event;
+    return event;
 }
 
 const IFont& CText::CurrentFont()

@@ -6,6 +6,7 @@
 
 #include "platform/ui/graphic.h"
 #include "platform/ui/text_layout.h"
+#include "platform/ui/ui_event.h"
 
 namespace Platform
 {
@@ -17,6 +18,9 @@ class CText : public CGraphic
 public:
     const std::string& Text() const { return m_text; }
     void SetText(std::string_view text);
+    // Raised after any label's text changed, for the parts that fit themselves round a label.
+    // Listeners remove themselves before they go.
+    static CUiEvent<CText&>& OnAnyTextChanged();
     // [Units: canvas units]
     float FontSize() const { return m_settings.FontSize; }
     void SetFontSize(float size) { m_settings.FontSize = size; }

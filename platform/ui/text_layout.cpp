@@ -25,27 +25,36 @@ void CTextLayout::Build(std::string_view text, const STextSettings& settings, co
     m_items.clear();
     m_lines.clear();
     m_glyphs.clear();
+    m_sourceLength = text.size();
     m_defaultScale = settings.FontSize / font.BaseSize();
     if (settings.RichText)
     {
         m_parser.Parse(text, m_runs);
         for (const SRichTextRun& run : m_runs)
-            AddItems(text.substr(run.Begin, run.End - run.Begin), run.Color,
+            AddItems(text.substr(run.Begin, run.End - run.Begin), run.Begin, run.Color,
                      run.Size.value_or(settings.FontSize), font);
     }
     else
-        AddItems(text, std::nullopt, settings.FontSize, font);
+        AddItems(text, 0, std::nullopt, settings.FontSize, font);
     BreakLines(settings, rect.Width(), font);
     Place(settings, rect);
 }
 
-void CTextLayout::AddItems(std::string_view text, const std::optional<glm::vec4>& color, float size,
-                           const IFont& font)
+size_t CTextLayout::LineSourceBegin(size_t line) const
+{
+    if (line >= m_lines.size() || m_lines[line].Begin >= m_items.size())
+        return m_sourceLength;
+    return m_items[m_lines[line].Begin].Source;
+}
+
+void CTextLayout::AddItems(std::string_view text, size_t sourceOffset, const std::optional<glm::vec4>& color,
+                           float size, const IFont& font)
 {
     const float scale = size / font.BaseSize();
     for (size_t index = 0; index < text.size();)
     {
         SItem item;
+        item.Source = sourceOffset + index;
         item.CodePoint = DecodeUtf8(text, index);
         item.Scale = scale;
         item.Color = color;

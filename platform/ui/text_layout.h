@@ -43,6 +43,10 @@ public:
 
     const std::vector<SGlyphPlacement>& Glyphs() const { return m_glyphs; }
     size_t LineCount() const { return m_lines.size(); }
+    // Where a line starts in the source text (its length past the last line): a line runs up to
+    // the next one's start, so the space or line break that ended it counts as its own.
+    // [Units: bytes]
+    size_t LineSourceBegin(size_t line) const;
     // The widest line and the height of all lines. [Units: canvas units]
     glm::vec2 Extent() const { return m_extent; }
 
@@ -50,6 +54,7 @@ private:
     struct SItem
     {
         char32_t CodePoint = 0;
+        size_t Source = 0;  // byte offset in the source text
         float Advance = 0.0f;
         float Scale = 1.0f;  // font size over the font's base size
         SRect Cell;          // scaled, relative to the pen
@@ -64,8 +69,8 @@ private:
         float Ascent = 0.0f;
     };
 
-    void AddItems(std::string_view text, const std::optional<glm::vec4>& color, float size,
-                  const IFont& font);
+    void AddItems(std::string_view text, size_t sourceOffset, const std::optional<glm::vec4>& color,
+                  float size, const IFont& font);
     void BreakLines(const STextSettings& settings, float maxWidth, const IFont& font);
     void EndLine(size_t begin, size_t end, const STextSettings& settings, const IFont& font);
     void Place(const STextSettings& settings, const SRect& rect);
@@ -77,5 +82,6 @@ private:
     std::vector<SGlyphPlacement> m_glyphs;
     glm::vec2 m_extent{0.0f};
     float m_defaultScale = 1.0f;
+    size_t m_sourceLength = 0;
 };
 }  // namespace Platform

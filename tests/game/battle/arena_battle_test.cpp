@@ -101,7 +101,8 @@ TEST_F(ArenaBattleTest, AVictoryCelebratesThenDoesTheBookkeepingInOrder)
 
     const std::vector<std::string> expected = {"BattleChanged 1",       "BattleChanged 0",
                                                "CompleteLevel Victory", "CompleteLevelWin 1",
-                                               "LevelChanged 2",        "BattleEnded Victory"};
+                                               "LevelChanged 2",        "BattleEnded Victory",
+                                               "BattleEndedForAds Victory 2"};
     EXPECT_EQ(rig.Log, expected);
     EXPECT_EQ(rig.Progress().KilledUnits(), 1);
     EXPECT_EQ(rig.Progress().Level(), 2);
@@ -198,32 +199,13 @@ TEST_F(ArenaBattleTest, LaterInTheTutorialTheWheelLeadsBackToTheWorldMap)
     EXPECT_FALSE(rig.gameScreen->IsBackgroundShown());
 }
 
-struct SInterstitialCase
+TEST(ArenaInterstitialTest, EveryBattleEndIsReportedToTheAdsWithItsLevel)
 {
-    int Level;
-    int InterestAd;
-    int InterestAB;
-    int Defeats;
-    int Expected;
-};
-
-TEST(ArenaInterstitialTest, ADefeatAboveLevelFiveAsksForAnInterstitialByTheRemoteSwitches)
-{
-    const SInterstitialCase cases[] = {
-        {5, 1, 2, 1, 0}, {6, 1, 1, 2, 1}, {6, 1, 2, 2, 2}, {6, 0, 2, 1, 0}, {7, 1, 3, 1, 0},
-    };
-    for (const SInterstitialCase& c : cases)
-    {
-        CArenaRig local;
-        local.context.Hooks.RemoteValue = [c](ERemoteConfigKey key)
-        { return key == ERemoteConfigKey::InterestAd ? c.InterestAd : c.InterestAB; };
-        local.Progress().SetLevel(c.Level);
-        local.Build();
-        for (int i = 0; i < c.Defeats; ++i)
-            local.Arena().LevelController().EndBattle(EBattleResult::Defeat);
-        EXPECT_EQ(std::count(local.Log.begin(), local.Log.end(), "Interstitial"), c.Expected)
-            << "level " << c.Level << " ad " << c.InterestAd << " ab " << c.InterestAB;
-    }
+    CArenaRig local;
+    local.Progress().SetLevel(6);
+    local.Build();
+    local.Arena().LevelController().EndBattle(EBattleResult::Defeat);
+    EXPECT_EQ(std::count(local.Log.begin(), local.Log.end(), "BattleEndedForAds Defeat 6"), 1);
 }
 
 TEST_F(ArenaBattleTest, ARoundAfterAnInterruptedBattleClearsItsFlagAndEvaluation)

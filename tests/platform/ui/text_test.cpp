@@ -174,4 +174,16 @@ TEST_F(TextLayoutTest, KeepsItsLayoutUntilSomethingItDependsOnChanges)
     label.RectTransform()->SetSizeDelta({200.0f, 100.0f});
     EXPECT_EQ(label.Layout().LineCount(), 1u) << "a wider rectangle lays it out again";
 }
+
+TEST_F(TextLayoutTest, TellsWhereEachLineStartsInTheSourceText)
+{
+    // "Hello " wraps before "world"; the colour tag takes no room and starts no line.
+    CText& label = MakeText("<color=#FF0000>Hello</color> world\nok", {60.0f, 100.0f});
+    const Platform::CTextLayout& layout = label.Layout();
+    ASSERT_EQ(layout.LineCount(), 3u);
+    EXPECT_EQ(layout.LineSourceBegin(0), 15u);
+    EXPECT_EQ(layout.LineSourceBegin(1), 29u) << "the space at the break belongs to the first line";
+    EXPECT_EQ(layout.LineSourceBegin(2), 35u);
+    EXPECT_EQ(layout.LineSourceBegin(3), 37u) << "past the last line: the text's length";
+}
 }  // namespace

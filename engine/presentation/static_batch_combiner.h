@@ -1,0 +1,28 @@
+#pragma once
+
+#include <span>
+
+namespace Platform
+{
+class CObject;
+}  // namespace Platform
+
+namespace VelmoEngine
+{
+// The renderer's static batching: merges the meshes of still objects into batches under a root.
+class IStaticBatchCombiner
+{
+public:
+    virtual ~IStaticBatchCombiner() = default;
+    virtual void Combine(std::span<Platform::CObject* const> objects, Platform::CObject& root) = 0;
+};
+
+// The combiner the batchers use. Without a renderer that installs one, batching merges nothing.
+class CStaticBatchCombiner
+{
+public:
+    static IStaticBatchCombiner& Current();
+    // Null puts back the one that merges nothing.
+    static void Install(IStaticBatchCombiner* combiner);
+};
+}  // namespace VelmoEngine
