@@ -1,6 +1,7 @@
 #include "game/battle/battle_templates.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "game/battle/particle_system.h"
@@ -84,7 +85,7 @@ void BuildUnit(CObject& root, const SUnitLook& look)
             .AddComponent<CUnitShootPoint>();
 }
 
-enum class EFlight
+enum class EFlight : uint8_t
 {
     None = 0,
     Straight = 1,

@@ -30,6 +30,7 @@ public:
 
 private:
     static constexpr size_t kTypeCount = EnumEntries<EUnitCommandType>().size();
+    static_assert(ToInt(EUnitCommandType::TakeDamage) + 1 == kTypeCount, "types index the lists");
 
     // Indexed by the type's value; every list is made up front, so dispatching never allocates.
     std::array<std::vector<CUnitCommand*>, kTypeCount> activeCommandsDb;

@@ -34,6 +34,8 @@ void CUnitMovement::Init(CUnitBase& unit)
     CUnitComponent::Init(unit);
     const float radius = unit.Config().Type() == EUnitType::Boss ? kBossRadius : kRadius;
     Platform::SNavAgentSettings settings;
+    // The crowd's avoidance steering keeps two units that chase each other circling just out of reach;
+    // without it agents still never overlap, so units walk up to their target and fight.
     settings.AvoidanceQuality = Platform::ENavAvoidanceQuality::None;
     settings.Radius = radius;
     settings.StoppingDistance = radius + kStoppingMargin;

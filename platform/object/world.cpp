@@ -418,10 +418,10 @@ void CWorld::ComponentDeactivated(CComponent& component)
 
 void CWorld::RunBegins()
 {
-    // Components queued while running OnBegin wait for the next frame.
-    std::vector<CComponent*> queue;
-    queue.swap(m_beginQueue);
-    for (CComponent* c : queue)
+    // Components queued while running OnBegin wait for the next frame. The two lists trade places
+    // and keep their storage, so a component's first activation allocates nothing once warm.
+    m_beginWalk.swap(m_beginQueue);
+    for (CComponent* c : m_beginWalk)
     {
         if (c == nullptr)
             continue;
@@ -433,6 +433,7 @@ void CWorld::RunBegins()
         c->m_begun = true;
         c->OnBegin();
     }
+    m_beginWalk.clear();
 }
 
 void CWorld::RunTicks(bool late)

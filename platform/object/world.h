@@ -154,6 +154,7 @@ private:
     std::vector<std::unique_ptr<CObject>> m_objects;
     std::vector<CComponent*> m_tickList;   // nulls are compacted after each walk
     std::vector<CComponent*> m_beginQueue;
+    std::vector<CComponent*> m_beginWalk;  // the queue being run by RunBegins
     int m_walkDepth = 0;
     std::vector<CObject*> m_destroyObjects;
     std::vector<CComponent*> m_destroyComponents;

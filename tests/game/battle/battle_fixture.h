@@ -44,8 +44,9 @@ public:
     void AddCameraNoise(float intensity) override;
 
     int SoundCount(Pexora::EAudio sound) const { return sounds[Slot(sound)]; }
-    int LoopsPlaying() const { return loopsStarted - loopsFaded; }
     int LoopsStarted() const { return loopsStarted; }
+    // The loops started and not faded out yet.
+    int LoopsPlaying() const { return loopsStarted - loopsFaded; }
     float LastFadeSeconds() const { return lastFadeSeconds; }
     int Shakes() const { return shakes; }
     float LastShake() const { return lastShake; }

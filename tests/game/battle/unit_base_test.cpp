@@ -141,7 +141,7 @@ TEST_F(UnitBaseTest, SavedRecordsOfTheBoardAndTheInventory)
     EXPECT_EQ(stored.Team(), ETeam::Player);
 }
 
-TEST_F(UnitBaseTest, BattleStartsTheAmbientLoopAndDeathOrReleaseFadesIt)
+TEST_F(UnitBaseTest, BattleStartsTheAmbientLoopAndDeathFadesIt)
 {
     CUnitBase* flyer = Spawn(EUnit::Range_13, ETeam::Player);
     CUnitBase* walker = Spawn(EUnit::Melee_01, ETeam::Enemy);
@@ -155,13 +155,27 @@ TEST_F(UnitBaseTest, BattleStartsTheAmbientLoopAndDeathOrReleaseFadesIt)
     EXPECT_EQ(flyer->ActiveState()->Type(), EUnitState::Idle);
     EXPECT_EQ(walker->Health().GetHealth(), walker->Health().GetMaxHealth());
 
-    Units().Release();
+    CUnitBase* killer = MakeDummy(EUnit::Range_20, ETeam::Enemy, glm::vec3(2.0f, 0.0f, 5.0f));
+    flyer->DealDamage(SUnitDamage{killer, flyer->Blackboard().Position});
+    EXPECT_FALSE(flyer->Sound().IsPlaying());
     EXPECT_EQ(services.LoopsPlaying(), 0);
     EXPECT_FLOAT_EQ(services.LastFadeSeconds(), CUnitSound::kFadeOutSeconds);
+}
+
+TEST_F(UnitBaseTest, ReleaseLeavesANeutralUnit)
+{
+    CUnitBase* flyer = Spawn(EUnit::Range_13, ETeam::Player);
+    arena->Generator().Sound().Release();
+    Units().StartBattle();
+    Steps(30);
+    Units().Release();
+    EXPECT_EQ(services.LoopsPlaying(), 0);
     EXPECT_EQ(flyer->ActiveState(), nullptr);
     EXPECT_FALSE(flyer->Movement().Agent()->IsEnabled());
     EXPECT_EQ(flyer->Blackboard().Team, ETeam::None);
     EXPECT_FALSE(flyer->Blackboard().IsActive);
+    EXPECT_FALSE(flyer->Object().ActiveSelf());
     EXPECT_EQ(flyer->Transform().Position(), glm::vec3(0.0f));
+    EXPECT_EQ(flyer->Health().GetHealth(), flyer->Health().GetMaxHealth());
 }
 }  // namespace

@@ -1,0 +1,110 @@
+#include <vector>
+
+#include "platform/effects/renderer.h"
+#include "platform/object/object.h"
+#include "tests/game/battle/battle_fixture.h"
+
+namespace
+{
+using namespace Pexora;
+using Platform::CRenderer;
+
+class UnitMaterialTest : public PexoraTest::CBattleTest
+{
+protected:
+    void SetUp() override
+    {
+        CBattleTest::SetUp();
+        target = MakeDummy(EUnit::Melee_10, ETeam::Enemy, glm::vec3(0.0f, 0.0f, 2.0f));
+        attacker = MakeDummy(EUnit::Melee_01, ETeam::Player, glm::vec3(0.0f, 0.0f, -2.0f));
+        target->Object().GetComponentsInChildren(renderers, true);
+        ASSERT_EQ(renderers.size(), 2u);
+    }
+
+    void Hit(CUnitBase& unit) { unit.DealDamage(SUnitDamage{attacker, unit.Blackboard().Position}); }
+    // The value every renderer of the target draws with; fails when they disagree.
+    float Drawn(int id) const
+    {
+        const float value = renderers.front()->GetFloat(id);
+        for (const CRenderer* renderer : renderers)
+            EXPECT_FLOAT_EQ(renderer->GetFloat(id), value);
+        return value;
+    }
+    bool Dissolving() const
+    {
+        for (const CRenderer* renderer : renderers)
+            for (const Platform::CMaterial& material : renderer->Materials())
+                if (!material.IsKeywordEnabled(CUnitMaterial::KeywordDissolve))
+                    return false;
+        return true;
+    }
+    const CRenderer* Shadow() const
+    {
+        for (const CRenderer* renderer : renderers)
+            if (renderer->ShadowCastingMode() == Platform::EShadowCastingMode::ShadowsOnly)
+                return renderer;
+        return nullptr;
+    }
+
+    CUnitBase* target = nullptr;
+    CUnitBase* attacker = nullptr;
+    std::vector<CRenderer*> renderers;
+};
+
+TEST_F(UnitMaterialTest, HitFlashRisesForATenthOfASecondThenGoesBackToZero)
+{
+    Steps(1);
+    Hit(*target);
+    const float first = Drawn(CUnitMaterial::HashHitParameter);
+    EXPECT_GT(first, 0.0f) << "the first step runs at once";
+    Steps(3);
+    EXPECT_GT(Drawn(CUnitMaterial::HashHitParameter), first);
+    EXPECT_TRUE(target->Material().IsAnimating(CUnitMaterial::HashHitParameter));
+    Steps(5);
+    EXPECT_FLOAT_EQ(Drawn(CUnitMaterial::HashHitParameter), 0.0f);
+    EXPECT_FALSE(target->Material().IsAnimating(CUnitMaterial::HashHitParameter));
+}
+
+TEST_F(UnitMaterialTest, SecondHitRestartsTheFlashWhichStillEndsAtZero)
+{
+    Steps(1);
+    Hit(*target);
+    Steps(4);
+    const float late = Drawn(CUnitMaterial::HashHitParameter);
+    Hit(*target);
+    EXPECT_LT(Drawn(CUnitMaterial::HashHitParameter), late);
+    Steps(4);
+    EXPECT_TRUE(target->Material().IsAnimating(CUnitMaterial::HashHitParameter)) << "a new tenth of a second";
+    Steps(4);
+    EXPECT_FLOAT_EQ(Drawn(CUnitMaterial::HashHitParameter), 0.0f);
+}
+
+TEST_F(UnitMaterialTest, DeathDissolvesAfterASecondAndReleaseRestoresTheLook)
+{
+    CUnitBase* victim = MakeDummy(EUnit::Melee_01, ETeam::Enemy, glm::vec3(2.0f, 0.0f, 2.0f));
+    CUnitBase* killer = MakeDummy(EUnit::Range_20, ETeam::Player, glm::vec3(-2.0f, 0.0f, -2.0f));
+    renderers.clear();
+    victim->Object().GetComponentsInChildren(renderers, true);
+    Steps(1);
+    victim->DealDamage(SUnitDamage{killer, victim->Blackboard().Position});
+    ASSERT_EQ(victim->ActiveState()->Type(), EUnitState::Death);
+    EXPECT_TRUE(Dissolving());
+    ASSERT_NE(Shadow(), nullptr);
+    EXPECT_FALSE(Shadow()->Enabled());
+    Steps(55);
+    EXPECT_FLOAT_EQ(Drawn(CUnitMaterial::HashDissolveParameter), 0.0f) << "the dissolve waits a second";
+    Steps(65);
+    const float halfway = Drawn(CUnitMaterial::HashDissolveParameter);
+    EXPECT_GT(halfway, 0.0f);
+    EXPECT_LT(halfway, 1.0f);
+    Steps(70);
+    EXPECT_GE(Drawn(CUnitMaterial::HashDissolveParameter), 1.0f);
+    EXPECT_FALSE(victim->Material().IsAnimating(CUnitMaterial::HashDissolveParameter));
+
+    victim->Release();
+    EXPECT_FALSE(Dissolving());
+    EXPECT_TRUE(Shadow()->Enabled());
+    EXPECT_FLOAT_EQ(Drawn(CUnitMaterial::HashDissolveParameter), 0.0f);
+    EXPECT_FLOAT_EQ(Drawn(CUnitMaterial::HashHitParameter), 0.0f);
+}
+}  // namespace
