@@ -58,7 +58,14 @@ void CApplication::StartGame()
             audio.Backend = Platform::EAudioBackend::Silent;
         m_audio = std::make_unique<Platform::CAudioDevice>(audio);
     }
-    m_input = std::make_unique<Platform::CWindowInputSource>(*m_window);
+    if (m_options.Autoplay)
+    {
+        auto scripted = std::make_unique<Platform::CScriptedInputSource>(m_window->Size());
+        m_autoplay = std::make_unique<CAutoplayDriver>(*scripted, m_options.Battles.value_or(UINT64_MAX), stdout);
+        m_input = std::move(scripted);
+    }
+    else
+        m_input = std::make_unique<Platform::CWindowInputSource>(*m_window);
     SGamePlatform::Get().Input = m_input.get();
     m_world->AddPhaseHandler(Platform::EFramePhase::Input, [this] { m_input->Update(); });
     RegisterGameContent();
@@ -95,6 +102,12 @@ int CApplication::Run()
         const double frameSeconds = NextFrameSeconds();
         m_world->Step(frameSeconds);
         RenderSilentAudio(frameSeconds);
+        if (m_autoplay)
+        {
+            m_autoplay->Update();
+            if (m_autoplay->Finished())
+                break;
+        }
         m_window->Present();
         ++m_framesRun;
     }
@@ -159,6 +172,7 @@ void CApplication::RenderSilentAudio(double frameSeconds)
 
 void CApplication::Quit()
 {
+    m_autoplay.reset();  // it listens to the arena, which the world's quit destroys
     m_world->Quit();
     SGamePlatform::Get().Input = nullptr;
     m_input.reset();

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/app_options.h"
+#include "app/autoplay_driver.h"
 #include "platform/audio/audio_device.h"
 #include "platform/input/window_input_source.h"
 #include "platform/object/world.h"
@@ -64,7 +65,8 @@ private:
     std::unique_ptr<Platform::CWorld> m_world;
     std::unique_ptr<Platform::IWindow> m_window;
     std::unique_ptr<Platform::CAudioDevice> m_audio;
-    std::unique_ptr<Platform::CWindowInputSource> m_input;
+    std::unique_ptr<Platform::IInputSource> m_input;  // the window's, or the scripted player's
+    std::unique_ptr<CAutoplayDriver> m_autoplay;
     uint64_t m_framesRun = 0;
     std::chrono::steady_clock::time_point m_lastFrame;  // windowed runs only
     double m_silentAudioFrames = 0.0;                   // not yet rendered, below one frame
