@@ -26,7 +26,8 @@ std::string AppUsage()
            "  --headless       run the game loop without a window\n"
            "  --frames N       run N frames, then quit as a player closing the game would\n"
            "  --seed S         seed of the shared random generator (0 to 4294967295)\n"
-           "  --data-dir DIR   folder for saves and other persistent data\n";
+           "  --data-dir DIR   folder for saves and other persistent data\n"
+           "  --screenshot PNG after the last of --frames N frames, save the window's image as PNG\n";
 }
 
 SAppOptionsResult ParseAppOptions(const std::vector<std::string>& args)
@@ -36,7 +37,8 @@ SAppOptionsResult ParseAppOptions(const std::vector<std::string>& args)
     for (size_t i = 0; i < args.size(); ++i)
     {
         const std::string& arg = args[i];
-        auto value = [&](const char* what) -> const std::string* {
+        auto value = [&](const char* what) -> const std::string*
+        {
             if (i + 1 >= args.size())
             {
                 result.Error = arg + " needs " + what;
@@ -88,12 +90,30 @@ SAppOptionsResult ParseAppOptions(const std::vector<std::string>& args)
             }
             o.DataDir = *v;
         }
+        else if (arg == "--screenshot")
+        {
+            const std::string* v = value("a file");
+            if (!v)
+                return result;
+            if (v->empty())
+            {
+                result.Error = "--screenshot needs a file";
+                return result;
+            }
+            o.Screenshot = *v;
+        }
         else
         {
             result.Error = "unknown option '" + arg + "' (see --help)";
             return result;
         }
     }
+    if (!o.Screenshot.empty() && !o.Frames)
+        result.Error = "--screenshot needs --frames N, the frame to take it after";
+    else if (!o.Screenshot.empty() && o.Headless)
+        result.Error = "--screenshot needs a window, not --headless";
+    else if (!o.Screenshot.empty() && *o.Frames == 0)
+        result.Error = "--screenshot needs at least one frame";
     return result;
 }
 }  // namespace Pexora

@@ -15,7 +15,8 @@ struct SAppOptions
     bool Headless = false;
     std::optional<uint64_t> Frames;  // run this many frames, then quit as a player would
     std::optional<uint32_t> Seed;
-    std::string DataDir;  // empty: the platform's data folder
+    std::string DataDir;     // empty: the platform's data folder
+    std::string Screenshot;  // after the last frame the window's image goes to this PNG file; needs Frames
 };
 
 struct SAppOptionsResult

@@ -9,6 +9,10 @@
 #include "platform/core/format.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
+#include "platform/device/graphics_settings.h"
+#include "platform/render3d/gl_graphics_device.h"
+#include "platform/render3d/null_graphics_device.h"
+#include "platform/render3d/png_writer.h"
 #include "platform/window/headless_window.h"
 #include "platform/window/sdl_window.h"
 
@@ -34,7 +38,7 @@ bool CApplication::Start(std::unique_ptr<Platform::IWindow> window)
         return false;
     m_world = std::make_unique<Platform::CWorld>();
     m_window = window ? std::move(window) : OpenWindow();
-    if (!m_window)
+    if (!m_window || !SetUpRenderer())
         return false;
     if (m_options.Seed)
         SeedSharedRandom(*m_options.Seed);
@@ -47,7 +51,8 @@ bool CApplication::SetUpDataFolder()
 {
     std::filesystem::path folder = m_options.DataDir;
     if (folder.empty())
-        folder = Platform::CDataFolder::UserDefault(Platform::CDataFolder::kOrganisation, Platform::CDataFolder::kApplication);
+        folder = Platform::CDataFolder::UserDefault(Platform::CDataFolder::kOrganisation,
+                                                    Platform::CDataFolder::kApplication);
     return !folder.empty() && Platform::CDataFolder::Set(folder);
 }
 
@@ -58,10 +63,24 @@ std::unique_ptr<Platform::IWindow> CApplication::OpenWindow() const
     return Platform::CSdlWindow::Create();
 }
 
+bool CApplication::SetUpRenderer()
+{
+    // A real window has an OpenGL context to draw into; a headless one gets a device that draws nothing.
+    if (dynamic_cast<Platform::CSdlWindow*>(m_window.get()) != nullptr)
+        m_device = Platform::CGlGraphicsDevice::Create();
+    else
+        m_device = std::make_unique<Platform::CNullGraphicsDevice>();
+    if (!m_device)
+        return false;
+    m_renderSystem = std::make_unique<Platform::CRenderSystem>(*m_world, *m_device);
+    return true;
+}
+
 int CApplication::Run()
 {
     const CQuitSignals quitSignals;
     m_lastFrame = std::chrono::steady_clock::now();
+    bool screenshotFailed = false;
     while (!m_options.Frames || m_framesRun < *m_options.Frames)
     {
         if (CQuitSignals::Requested())
@@ -69,14 +88,19 @@ int CApplication::Run()
         m_window->Poll();
         if (!HandleAppEvents())
             break;
+        if (!m_options.Headless)
+            Platform::CGraphicsSettings::Get().SetScreenSize(m_device->ScreenSize());
         const double frameSeconds = NextFrameSeconds();
         m_world->Step(frameSeconds);
         RenderSilentAudio(frameSeconds);
+        const bool lastFrame = m_options.Frames && m_framesRun + 1 == *m_options.Frames;
+        if (lastFrame && !m_options.Screenshot.empty())
+            screenshotFailed = !TakeScreenshot();
         m_window->Present();
         ++m_framesRun;
     }
     Quit();
-    return kExitOk;
+    return screenshotFailed ? kExitFailure : kExitOk;
 }
 
 bool CApplication::HandleAppEvents()
@@ -129,9 +153,27 @@ void CApplication::RenderSilentAudio(double frameSeconds)
     silent->Render(static_cast<size_t>(whole));
 }
 
+bool CApplication::TakeScreenshot()
+{
+    Platform::SImage image;
+    if (!m_device->ReadPixels(nullptr, image))
+    {
+        Platform::CLog::Error("Screenshot: the window's image cannot be read");
+        return false;
+    }
+    if (!Platform::WritePng(image, m_options.Screenshot))
+        return false;
+    Platform::CLog::Info(Platform::Format("Screenshot {0} x {1} saved to {2}", image.Width, image.Height,
+                                          m_options.Screenshot));
+    return true;
+}
+
 void CApplication::Quit()
 {
     m_world->Quit();
+    // The renderer's textures and buffers live in the window's context, so they go first.
+    m_renderSystem.reset();
+    m_device.reset();
     m_window.reset();
     Platform::CLog::Info(Platform::Format("Pexora quit after {0} frames", m_framesRun));
 }

@@ -7,6 +7,8 @@
 
 #include "tests/app/child_process.h"
 #include "tests/app/scratch_folder.h"
+#include "tests/common/gl_window.h"
+#include "tests/common/png_reader.h"
 
 namespace
 {
@@ -52,6 +54,22 @@ TEST(PexoraExecutable, AnswersItsCommandLine)
         EXPECT_NE(result.Out.find(c.OutContains), std::string::npos) << result.Out;
         EXPECT_EQ(LineCount(result.Err), c.ErrLines) << result.Err;
     }
+}
+
+TEST(PexoraExecutable, ScreenshotRunWritesTheWindowAsAPngFile)
+{
+    if (!PexoraTest::CanOpenGlWindow())
+        GTEST_SKIP() << "no OpenGL 3.3 context can be made here";
+    CScratchFolder scratch;
+    const auto shot = scratch.Path() / "shot.png";
+    const SProcessResult result = RunProcess(
+        PEXORA_EXECUTABLE,
+        {"--frames", "3", "--screenshot", shot.string(), "--data-dir", (scratch.Path() / "data").string()},
+        scratch.Path());
+    EXPECT_EQ(result.ExitCode, 0) << result.Err;
+    const auto image = PexoraTest::ReadPng(shot);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->Width, 540);
 }
 
 TEST(PexoraExecutable, BadFlagSaysSoOnOneLine)
