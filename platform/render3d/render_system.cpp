@@ -45,7 +45,8 @@ void CRenderSystem::RenderFrame()
 {
     const std::vector<CCamera*>& cameras = CCamera::ActiveCameras();
     for (size_t i = 0; i < cameras.size(); ++i)
-        Render(*cameras[i]);
+        if (&cameras[i]->World() == &m_world)
+            Render(*cameras[i]);
     m_device.SetRenderTarget(nullptr);
     m_device.EndFrame();
 }
@@ -69,7 +70,9 @@ void CRenderSystem::Render(CCamera& camera)
     for (size_t i = 0; i < renderers.size(); ++i)
     {
         CRenderer& renderer = *renderers[i];
-        if (renderer.ShadowCastingMode() != EShadowCastingMode::ShadowsOnly &&
+        // Another world may be alive beside this one (tests keep several); only this one's are drawn.
+        if (&renderer.World() == &m_world &&
+            renderer.ShadowCastingMode() != EShadowCastingMode::ShadowsOnly &&
             IsInCullingMask(renderer.Object().Layer(), camera.CullingMask()))
             renderer.Render(context);
     }

@@ -14,6 +14,7 @@
 #include "platform/render3d/render_system.h"
 #include "platform/render3d/shader.h"
 #include "platform/render3d/static_batch.h"
+#include "tests/common/allocation_counter.h"
 #include "tests/common/gl_test_device.h"
 
 namespace
@@ -194,5 +195,26 @@ TEST_F(GlGraphicsDeviceTest, ChangedMeshIsUploadedAgainAndTheScreenCanBeRead)
     ASSERT_TRUE(gl->Device().ReadPixels(nullptr, screen));
     EXPECT_EQ(screen.Width, kSize);
     EXPECT_EQ(Centre(screen), green) << "the same scene straight on the screen";
+}
+TEST_F(GlGraphicsDeviceTest, WarmFramesAllocateNothing)
+{
+    Platform::CObject& unit = world.CreateObject("Unit");
+    Platform::CMeshRenderer& body = Platform::CPlaceholderArt::DressUnit(unit, Platform::EArtFamily::Ranged,
+                                                                         9, Platform::EArtTeam::Player);
+    body.Material()->EnableKeyword("_DISSOLVE");
+    Platform::CMaterialPropertyBlock block;
+    block.SetFloat(kDissolve, 0.3f);
+    for (int frame = 0; frame < 3; ++frame)
+    {
+        body.SetPropertyBlock(block);
+        world.Step(1.0 / 60.0);
+    }
+    PexoraTest::CAllocationCounter allocations;
+    for (int frame = 0; frame < 5; ++frame)
+    {
+        body.SetPropertyBlock(block);
+        world.Step(1.0 / 60.0);
+    }
+    EXPECT_EQ(allocations.Count(), 0u);
 }
 }  // namespace
