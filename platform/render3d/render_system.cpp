@@ -65,7 +65,7 @@ void CRenderSystem::Render(CCamera& camera)
     m_device.SetRenderTarget(camera.TargetTexture());
     m_device.Clear(true, true, camera.BackgroundColor());
     m_device.SetViewProjection(camera.ProjectionMatrix() * camera.ViewMatrix(), true);
-    CRenderContext context(m_device, camera, batches);
+    CRenderContext context(m_device, batches);
     const std::vector<CRenderer*>& renderers = CRenderer::ActiveRenderers();
     for (size_t i = 0; i < renderers.size(); ++i)
     {

@@ -11,7 +11,6 @@
 
 namespace Platform
 {
-class CCamera;
 class CStaticBatch;
 class IGraphicsDevice;
 
@@ -28,20 +27,17 @@ enum class EShadowCastingMode : uint8_t
 class CRenderContext
 {
 public:
-    CRenderContext(IGraphicsDevice& device, const CCamera& camera, std::vector<CStaticBatch*>& batches)
-        : m_device(device), m_camera(camera), m_batches(batches)
+    CRenderContext(IGraphicsDevice& device, std::vector<CStaticBatch*>& batches)
+        : m_device(device), m_batches(batches)
     {
     }
 
     IGraphicsDevice& Device() const { return m_device; }
-    const CCamera& Camera() const { return m_camera; }
     // Once per render, however many of its renderers ask.
     void AddStaticBatch(CStaticBatch& batch);
-    const std::vector<CStaticBatch*>& StaticBatches() const { return m_batches; }
 
 private:
     IGraphicsDevice& m_device;
-    const CCamera& m_camera;
     std::vector<CStaticBatch*>& m_batches;
 };
 
