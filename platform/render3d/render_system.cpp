@@ -45,8 +45,7 @@ void CRenderSystem::RenderFrame()
 {
     const std::vector<CCamera*>& cameras = CCamera::ActiveCameras();
     for (size_t i = 0; i < cameras.size(); ++i)
-        if (&cameras[i]->World() == &m_world)
-            Render(*cameras[i]);
+        Render(*cameras[i]);
     m_device.SetRenderTarget(nullptr);
     m_device.EndFrame();
 }

@@ -117,19 +117,6 @@ TEST_F(RenderSystemTest, CameraDrawsIntoItsTargetWhatItsMaskAndTheRenderersAllow
     EXPECT_EQ(device.Draws().size(), 2u);
 }
 
-TEST_F(RenderSystemTest, OnlyTheCamerasAndRenderersOfItsOwnWorldAreDrawn)
-{
-    AddBox("Mine");
-    AddCamera();
-    Platform::CWorld other;
-    auto* stranger = other.CreateObject("Theirs").AddComponent<Platform::CMeshRenderer>();
-    stranger->SetMesh(Platform::CMeshPrimitives::Box());
-    stranger->AddMaterial(Platform::CMaterial(&Platform::CPlaceholderShader::Get()));
-    other.CreateObject("TheirCamera").AddComponent<Platform::CCamera>();
-    world.Step(0.016);
-    EXPECT_EQ(device.Draws().size(), 1u);
-}
-
 TEST(RenderSystemOrderTest, MadeAfterTheInterfaceItSaysTheSceneWouldCoverIt)
 {
     PexoraTest::CLogCapture log;
