@@ -28,7 +28,8 @@ std::string AppUsage()
            "  --seed S         seed of the shared random generator (0 to 4294967295)\n"
            "  --data-dir DIR   folder for saves and other persistent data\n"
            "  --autoplay       let a scripted player play, one line per battle on stdout\n"
-           "  --battles N      with --autoplay: quit after N battles\n";
+           "  --battles N      with --autoplay: quit after N battles\n"
+           "  --screenshot PNG after the last of --frames N frames, save the window's image as PNG\n";
 }
 
 SAppOptionsResult ParseAppOptions(const std::vector<std::string>& args)
@@ -38,7 +39,8 @@ SAppOptionsResult ParseAppOptions(const std::vector<std::string>& args)
     for (size_t i = 0; i < args.size(); ++i)
     {
         const std::string& arg = args[i];
-        auto value = [&](const char* what) -> const std::string* {
+        auto value = [&](const char* what) -> const std::string*
+        {
             if (i + 1 >= args.size())
             {
                 result.Error = arg + " needs " + what;
@@ -105,6 +107,18 @@ SAppOptionsResult ParseAppOptions(const std::vector<std::string>& args)
             }
             o.Battles = battles;
         }
+        else if (arg == "--screenshot")
+        {
+            const std::string* v = value("a file");
+            if (!v)
+                return result;
+            if (v->empty())
+            {
+                result.Error = "--screenshot needs a file";
+                return result;
+            }
+            o.Screenshot = *v;
+        }
         else
         {
             result.Error = "unknown option '" + arg + "' (see --help)";
@@ -113,6 +127,12 @@ SAppOptionsResult ParseAppOptions(const std::vector<std::string>& args)
     }
     if (o.Battles && !o.Autoplay)
         result.Error = "--battles needs --autoplay";
+    else if (!o.Screenshot.empty() && !o.Frames)
+        result.Error = "--screenshot needs --frames N, the frame to take it after";
+    else if (!o.Screenshot.empty() && o.Headless)
+        result.Error = "--screenshot needs a window, not --headless";
+    else if (!o.Screenshot.empty() && *o.Frames == 0)
+        result.Error = "--screenshot needs at least one frame";
     return result;
 }
 }  // namespace Pexora

@@ -18,6 +18,7 @@ struct SAppOptions
     std::string DataDir;  // empty: the platform's data folder
     bool Autoplay = false;            // a scripted player plays (tests and benchmarks)
     std::optional<uint64_t> Battles;  // with Autoplay: quit after this many battles
+    std::string Screenshot;  // after the last frame the window's image goes to this PNG file; needs Frames
 };
 
 struct SAppOptionsResult

@@ -13,6 +13,10 @@
 #include "platform/core/log.h"
 #include "platform/core/quit_request.h"
 #include "platform/core/random.h"
+#include "platform/device/graphics_settings.h"
+#include "platform/render3d/gl_graphics_device.h"
+#include "platform/render3d/null_graphics_device.h"
+#include "platform/render3d/png_writer.h"
 #include "platform/window/headless_window.h"
 #include "platform/window/sdl_window.h"
 
@@ -38,7 +42,7 @@ bool CApplication::Start(std::unique_ptr<Platform::IWindow> window)
         return false;
     m_world = std::make_unique<Platform::CWorld>();
     m_window = window ? std::move(window) : OpenWindow();
-    if (!m_window)
+    if (!m_window || !SetUpRenderer())
         return false;
     if (m_options.Seed)
         SeedSharedRandom(*m_options.Seed);
@@ -88,10 +92,24 @@ std::unique_ptr<Platform::IWindow> CApplication::OpenWindow() const
     return Platform::CSdlWindow::Create();
 }
 
+bool CApplication::SetUpRenderer()
+{
+    // A real window has an OpenGL context to draw into; a headless one gets a device that draws nothing.
+    if (dynamic_cast<Platform::CSdlWindow*>(m_window.get()) != nullptr)
+        m_device = Platform::CGlGraphicsDevice::Create();
+    else
+        m_device = std::make_unique<Platform::CNullGraphicsDevice>();
+    if (!m_device)
+        return false;
+    m_renderSystem = std::make_unique<Platform::CRenderSystem>(*m_world, *m_device);
+    return true;
+}
+
 int CApplication::Run()
 {
     const CQuitSignals quitSignals;
     m_lastFrame = std::chrono::steady_clock::now();
+    bool screenshotFailed = false;
     while (!m_options.Frames || m_framesRun < *m_options.Frames)
     {
         if (CQuitSignals::Requested() || Platform::CQuitRequest::IsRequested())
@@ -99,9 +117,14 @@ int CApplication::Run()
         m_window->Poll();
         if (!HandleAppEvents())
             break;
+        if (!m_options.Headless)
+            Platform::CGraphicsSettings::Get().SetScreenSize(m_device->ScreenSize());
         const double frameSeconds = NextFrameSeconds();
         m_world->Step(frameSeconds);
         RenderSilentAudio(frameSeconds);
+        const bool lastFrame = m_options.Frames && m_framesRun + 1 == *m_options.Frames;
+        if (lastFrame && !m_options.Screenshot.empty())
+            screenshotFailed = !TakeScreenshot();
         if (m_autoplay)
         {
             m_autoplay->Update();
@@ -117,7 +140,7 @@ int CApplication::Run()
         std::fprintf(stderr, "pexora: %s\n", Platform::CQuitRequest::Reason().c_str());
         return Platform::CQuitRequest::ExitCode();
     }
-    return kExitOk;
+    return screenshotFailed ? kExitFailure : kExitOk;
 }
 
 bool CApplication::HandleAppEvents()
@@ -170,6 +193,21 @@ void CApplication::RenderSilentAudio(double frameSeconds)
     silent->Render(static_cast<size_t>(whole));
 }
 
+bool CApplication::TakeScreenshot()
+{
+    Platform::SImage image;
+    if (!m_device->ReadPixels(nullptr, image))
+    {
+        Platform::CLog::Error("Screenshot: the window's image cannot be read");
+        return false;
+    }
+    if (!Platform::WritePng(image, m_options.Screenshot))
+        return false;
+    Platform::CLog::Info(Platform::Format("Screenshot {0} x {1} saved to {2}", image.Width, image.Height,
+                                          m_options.Screenshot));
+    return true;
+}
+
 void CApplication::Quit()
 {
     m_autoplay.reset();  // it listens to the arena, which the world's quit destroys
@@ -177,6 +215,9 @@ void CApplication::Quit()
     SGamePlatform::Get().Input = nullptr;
     m_input.reset();
     m_audio.reset();
+    // The renderer's textures and buffers live in the window's context, so they go first.
+    m_renderSystem.reset();
+    m_device.reset();
     m_window.reset();
     Platform::CLog::Info(Platform::Format("Pexora quit after {0} frames", m_framesRun));
 }

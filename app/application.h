@@ -9,22 +9,30 @@
 #include "platform/audio/audio_device.h"
 #include "platform/input/window_input_source.h"
 #include "platform/object/world.h"
+#include "platform/render3d/graphics_device.h"
+#include "platform/render3d/render_system.h"
 #include "platform/window/window.h"
 
 namespace Pexora
 {
 inline constexpr int kExitOk = 0;
-inline constexpr int kExitFailure = 1;  // the data folder or the window could not be made
+inline constexpr int kExitFailure = 1;  // the data folder, the window or the screenshot could not be made
 inline constexpr int kExitBadArguments = 2;
 
-// The game's shell: data folder, world, window, audio and input, the start scene and the frame loop.
+// The game's shell: data folder, world, window, renderer, audio and input, the start scene and the
+// frame loop.
+//
+// The 3D renderer (an OpenGL device in a window, a null one headless) and its render system are made
+// with the world, before anything else can add a Render phase handler: handlers run in the order they
+// were added, so the 3D scene is drawn first and an interface system made later draws over it.
 //
 // One frame:
 //   1. the window is polled: quit requests, pause and focus go to the world's application events,
 //      raw input waits in the window's event list for the input layer;
 //   2. world.Step (see platform/object/world.h for the order inside, rendering included);
 //   3. a silent audio device mixes the frame's length of sound, since nothing else drains it;
-//   4. the window presents the frame.
+//   4. after the last frame of a --screenshot run, the window's image is saved;
+//   5. the window presents the frame.
 // The loop ends after the frame limit, on a quit request from the window or the game, or on SIGINT or
 // SIGTERM; then the world quits (OnAppQuit to every component, every object destroyed) and the window
 // closes. A game that asked to quit (it could not start) gives its exit code and reason.
@@ -39,7 +47,7 @@ public:
     CApplication& operator=(const CApplication&) = delete;
     ~CApplication();
 
-    // Sets up the data folder, the world and the window, and seeds the shared random generator;
+    // Sets up the data folder, the world, the window and the renderer, and seeds the shared random generator;
     // false (logged) when something cannot be made. A window given here replaces the one the options
     // ask for (tests act on a headless window by hand).
     bool Start(std::unique_ptr<Platform::IWindow> window = nullptr);
@@ -49,6 +57,8 @@ public:
     // The world lives from Start to the end of the application, the window from Start to the end of Run.
     Platform::CWorld& World() { return *m_world; }
     Platform::IWindow& Window() { return *m_window; }
+    // From Start to the end of Run.
+    Platform::IGraphicsDevice& GraphicsDevice() { return *m_device; }
     uint64_t FramesRun() const { return m_framesRun; }
 
 private:
@@ -56,6 +66,8 @@ private:
     // Audio, the window's input for the game, the game's content and the start scene.
     void StartGame();
     std::unique_ptr<Platform::IWindow> OpenWindow() const;
+    bool SetUpRenderer();
+    bool TakeScreenshot();
     bool HandleAppEvents();  // false once the window asked to quit
     double NextFrameSeconds();
     void RenderSilentAudio(double frameSeconds);
@@ -67,6 +79,8 @@ private:
     std::unique_ptr<Platform::CAudioDevice> m_audio;
     std::unique_ptr<Platform::IInputSource> m_input;  // the window's, or the scripted player's
     std::unique_ptr<CAutoplayDriver> m_autoplay;
+    std::unique_ptr<Platform::IGraphicsDevice> m_device;
+    std::unique_ptr<Platform::CRenderSystem> m_renderSystem;
     uint64_t m_framesRun = 0;
     std::chrono::steady_clock::time_point m_lastFrame;  // windowed runs only
     double m_silentAudioFrames = 0.0;                   // not yet rendered, below one frame

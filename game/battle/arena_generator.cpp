@@ -14,7 +14,7 @@
 #include "platform/core/format.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
-#include "platform/effects/renderer.h"
+#include "platform/render3d/renderer.h"
 #include "platform/object/object.h"
 #include "platform/object/world.h"
 

@@ -1,6 +1,6 @@
 #include "game/battle/batch_component.h"
 
-#include "platform/effects/renderer.h"
+#include "platform/render3d/renderer.h"
 #include "platform/object/object.h"
 
 namespace Pexora

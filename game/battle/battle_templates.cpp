@@ -20,7 +20,7 @@
 #include "game/model/resources.h"
 #include "platform/animation/animator.h"
 #include "platform/effects/particle_emitter.h"
-#include "platform/effects/renderer.h"
+#include "platform/render3d/renderer.h"
 #include "platform/effects/trail_renderer.h"
 #include "platform/object/object.h"
 #include "platform/object/templates.h"

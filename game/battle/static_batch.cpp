@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/effects/renderer.h"
+#include "platform/render3d/renderer.h"
 
 namespace Pexora
 {

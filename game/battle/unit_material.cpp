@@ -4,7 +4,7 @@
 #include "game/battle/unit_command.h"
 #include "platform/core/format.h"
 #include "platform/core/log.h"
-#include "platform/effects/renderer.h"
+#include "platform/render3d/renderer.h"
 #include "platform/object/object.h"
 #include "platform/object/world.h"
 

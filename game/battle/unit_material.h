@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/foundation/action.h"
-#include "platform/render/material_properties.h"
+#include "platform/render3d/material_property_block.h"
 
 namespace Platform
 {

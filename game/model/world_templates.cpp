@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "game/model/config_ids.h"
 #include "game/model/world_diorama.h"
 #include "game/model/world_graphics.h"
 #include "platform/object/object.h"
 #include "platform/object/templates.h"
+#include "platform/render3d/placeholder_art.h"
 
 namespace Pexora
 {
@@ -15,11 +17,13 @@ struct SWorldTemplate
 {
     const char* Path;
     const char* Diorama;
+    EArena Arena;
 };
 
 constexpr SWorldTemplate kWorldTemplates[] = {
-    {"World/Garden", "garden"},           {"World/City", "city"},       {"World/Sewer", "sewer"},
-    {"World/Excavations", "excavations"}, {"World/Pyramid", "pyramid"}, {"World/LavaLand", "lava land"},
+    {"World/Garden", "garden", EArena::Garden},    {"World/City", "city", EArena::City},
+    {"World/Sewer", "sewer", EArena::Sewer},       {"World/Excavations", "excavations", EArena::Excavations},
+    {"World/Pyramid", "pyramid", EArena::Pyramid}, {"World/LavaLand", "lava land", EArena::LavaLand},
 };
 }  // namespace
 
@@ -28,11 +32,14 @@ void RegisterWorldTemplates()
     for (const SWorldTemplate& entry : kWorldTemplates)
     {
         const std::string diorama = entry.Diorama;
+        // The placeholder art shares the arena's values.
+        const auto art = static_cast<Platform::EArtArena>(entry.Arena);
         Platform::CTemplateRegistry::Register(entry.Path,
-                                              [diorama](Platform::CObject& object)
+                                              [diorama, art](Platform::CObject& object)
                                               {
                                                   object.AddComponent<CWorldGraphics>();
                                                   object.AddComponent<CWorldDiorama>(diorama);
+                                                  Platform::CPlaceholderArt::DressDiorama(object, art);
                                               });
     }
 }

@@ -1,14 +1,64 @@
 #include "platform/camera/camera.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/geometric.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/object/transform.h"
 
 namespace Platform
 {
+namespace
+{
+std::vector<CCamera*>& ActiveList()
+{
+    static std::vector<CCamera*> cameras;
+    return cameras;
+}
+}  // namespace
+
+const std::vector<CCamera*>& CCamera::ActiveCameras()
+{
+    return ActiveList();
+}
+
+void CCamera::OnActivate()
+{
+    ActiveList().push_back(this);
+}
+
+void CCamera::OnDeactivate()
+{
+    std::erase(ActiveList(), this);
+}
+
+void CCamera::AddRenderCallbacks(ICameraRenderCallbacks& callbacks)
+{
+    if (std::find(m_renderCallbacks.begin(), m_renderCallbacks.end(), &callbacks) == m_renderCallbacks.end())
+        m_renderCallbacks.push_back(&callbacks);
+}
+
+void CCamera::RemoveRenderCallbacks(ICameraRenderCallbacks& callbacks)
+{
+    std::erase(m_renderCallbacks, &callbacks);
+}
+
+glm::mat4 CCamera::ViewMatrix() const
+{
+    const CTransform& transform = Transform();
+    const glm::mat4 cameraToWorld =
+        glm::translate(glm::mat4(1.0f), transform.Position()) * glm::mat4_cast(transform.Rotation());
+    return glm::scale(glm::mat4(1.0f), glm::vec3(1.0f, 1.0f, -1.0f)) * glm::inverse(cameraToWorld);
+}
+
+glm::mat4 CCamera::ProjectionMatrix() const
+{
+    return glm::perspective(glm::radians(m_fieldOfView), Aspect(), m_nearClip, m_farClip);
+}
+
 float CCamera::Aspect() const
 {
     if (m_screenSize.Height <= 0)

@@ -12,11 +12,14 @@
 #include "app/application.h"
 #include "platform/audio/audio_device.h"
 #include "platform/audio/audio_source.h"
+#include "platform/camera/camera.h"
 #include "platform/core/data_folder.h"
+#include "platform/render3d/placeholder_art.h"
 #include "platform/window/headless_window.h"
 #include "tests/app/scratch_folder.h"
 #include "tests/common/gl_window.h"
 #include "tests/common/log_capture.h"
+#include "tests/common/png_reader.h"
 
 namespace
 {
@@ -217,6 +220,61 @@ TEST_F(ApplicationTest, WindowedRunOpensAndClosesAWindow)
 
     EXPECT_EQ(app.FramesRun(), 10u);
     EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u) << "the window is closed once the run ends";
+}
+
+TEST_F(ApplicationTest, HeadlessRunDrawsThroughANullDevice)
+{
+    SAppOptions options = HeadlessOptions();
+    options.Frames = 3;
+    CApplication app(options);
+    int drawsBeforeLastFrame = 0;
+    Start(app, [&](uint64_t /*frame*/) { drawsBeforeLastFrame = app.GraphicsDevice().DrawCallCount(); });
+    app.World().CreateObject("Camera").AddComponent<Platform::CCamera>();
+    Platform::CPlaceholderArt::DressCell(app.World().CreateObject("Cell"));
+    EXPECT_EQ(app.Run(), Pexora::kExitOk);
+    EXPECT_EQ(drawsBeforeLastFrame, 2 * 3) << "three renderers in each of the two frames before";
+}
+
+// After the last frame the window's image is saved, with what the world drew in it.
+TEST_F(ApplicationTest, ScreenshotRunSavesTheWindowsImage)
+{
+    if (!PexoraTest::CanOpenGlWindow())
+        GTEST_SKIP() << "no OpenGL 3.3 context can be made here";
+    SAppOptions options = HeadlessOptions();
+    options.Headless = false;
+    options.Frames = 3;
+    options.Screenshot = (scratch.Path() / "shot.png").string();
+    CApplication app(options);
+    ASSERT_TRUE(app.Start());
+    auto* camera = app.World().CreateObject("Camera").AddComponent<Platform::CCamera>();
+    camera->Transform().SetPosition({0.0f, 3.0f, -4.0f});
+    camera->Transform().LookAt({0.0f, 0.3f, 0.0f});
+    Platform::CPlaceholderArt::DressTile(app.World().CreateObject("Tile"), Platform::EArtArena::Garden,
+                                         Platform::EArtTile::Ground, 0);
+    Platform::CPlaceholderArt::DressUnit(app.World().CreateObject("Ant"), Platform::EArtFamily::Melee, 3,
+                                         Platform::EArtTeam::Player);
+
+    EXPECT_EQ(app.Run(), Pexora::kExitOk);
+    const auto image = PexoraTest::ReadPng(options.Screenshot);
+    ASSERT_TRUE(image) << "a PNG file";
+    EXPECT_EQ(image->Width, 540);
+    EXPECT_EQ(image->Height, 960);
+    EXPECT_GT(PexoraTest::CountColours(*image), 10u) << "not blank";
+}
+
+TEST_F(ApplicationTest, ScreenshotThatCannotBeWrittenFailsTheRun)
+{
+    if (!PexoraTest::CanOpenGlWindow())
+        GTEST_SKIP() << "no OpenGL 3.3 context can be made here";
+    SAppOptions options = HeadlessOptions();
+    options.Headless = false;
+    options.Frames = 1;
+    options.Screenshot = (scratch.Path() / "missing" / "shot.png").string();
+    PexoraTest::CLogCapture log;
+    CApplication app(options);
+    ASSERT_TRUE(app.Start());
+    EXPECT_EQ(app.Run(), Pexora::kExitFailure);
+    EXPECT_TRUE(log.Contains("could not be written"));
 }
 
 TEST_F(ApplicationTest, DataFolderIsMadeWhenMissing)

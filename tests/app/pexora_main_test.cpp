@@ -38,6 +38,20 @@ TEST(PexoraMain, AnswersOrRefusesTheCommandLine)
         {{"--seed", "+5"}, 2, "", "pexora: --seed needs a whole number from 0 to 4294967295, not '+5'\n"},
         {{"--data-dir"}, 2, "", "pexora: --data-dir needs a folder\n"},
         {{"--data-dir", ""}, 2, "", "pexora: --data-dir needs a folder\n"},
+        {{"--screenshot"}, 2, "", "pexora: --screenshot needs a file\n"},
+        {{"--screenshot", ""}, 2, "", "pexora: --screenshot needs a file\n"},
+        {{"--screenshot", "shot.png"},
+         2,
+         "",
+         "pexora: --screenshot needs --frames N, the frame to take it after\n"},
+        {{"--screenshot", "shot.png", "--frames", "3", "--headless"},
+         2,
+         "",
+         "pexora: --screenshot needs a window, not --headless\n"},
+        {{"--frames", "0", "--screenshot", "shot.png"},
+         2,
+         "",
+         "pexora: --screenshot needs at least one frame\n"},
     };
     for (const SMainCase& c : cases)
     {

@@ -1,6 +1,6 @@
 #include <vector>
 
-#include "platform/effects/renderer.h"
+#include "platform/render3d/renderer.h"
 #include "platform/object/object.h"
 #include "tests/game/battle/battle_fixture.h"
 

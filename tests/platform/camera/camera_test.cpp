@@ -100,3 +100,20 @@ TEST(Plane, GroundPointsOnlyInFrontOfTheRay)
     ExpectNear(*raised.Intersect({{5, 10, 5}, {0, -1, 0}}), {5, 3, 5});
 }
 }  // namespace
+
+namespace
+{
+// The matrices the renderer draws with put a point where the camera's own projection says it is.
+TEST_F(CameraTest, ViewAndProjectionAgreeWithTheViewportPoint)
+{
+    camera->Transform().SetPosition({1.0f, 2.0f, -3.0f});
+    camera->Transform().LookAt({0.5f, 0.0f, 4.0f});
+    const glm::vec3 world(0.8f, 0.6f, 2.0f);
+    const glm::vec4 clip = camera->ProjectionMatrix() * camera->ViewMatrix() * glm::vec4(world, 1.0f);
+    const glm::vec3 ndc = glm::vec3(clip) / clip.w;
+    const glm::vec3 viewport = camera->WorldToViewportPoint(world);
+    EXPECT_NEAR((ndc.x + 1.0f) * 0.5f, viewport.x, 1e-4f);
+    EXPECT_NEAR((1.0f - ndc.y) * 0.5f, viewport.y, 1e-4f) << "viewport y runs down";
+    EXPECT_NEAR(clip.w, viewport.z, 1e-4f) << "the distance in front of the camera";
+}
+}  // namespace
