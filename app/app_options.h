@@ -15,7 +15,7 @@ struct SAppOptions
     bool Headless = false;
     std::optional<uint64_t> Frames;  // run this many frames, then quit as a player would
     std::optional<uint32_t> Seed;
-    std::string DataDir;  // empty: the platform's data folder
+    std::string DataDir;              // empty: the platform's data folder
     bool Autoplay = false;            // a scripted player plays (tests and benchmarks)
     std::optional<uint64_t> Battles;  // with Autoplay: quit after this many battles
     std::string Screenshot;  // after the last frame the window's image goes to this PNG file; needs Frames

@@ -65,7 +65,8 @@ void CApplication::StartGame()
     if (m_options.Autoplay)
     {
         auto scripted = std::make_unique<Platform::CScriptedInputSource>(m_window->Size());
-        m_autoplay = std::make_unique<CAutoplayDriver>(*scripted, m_options.Battles.value_or(UINT64_MAX), stdout);
+        m_autoplay =
+            std::make_unique<CAutoplayDriver>(*scripted, m_options.Battles.value_or(UINT64_MAX), stdout);
         m_input = std::move(scripted);
     }
     else

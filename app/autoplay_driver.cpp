@@ -27,10 +27,11 @@ void CAutoplayDriver::Update()
             return;
         player = std::make_unique<CAutoplay>(*arena->Arena(), *controller->CameraController(), input,
                                              *controller->MenuManager());
-        player->OnBattleReported = [this](const SAutoplayBattle& battle) {
+        player->OnBattleReported = [this](const SAutoplayBattle& battle)
+        {
             std::fprintf(out, "level %d %s completeness %.3f reward %d coins %d\n", battle.Level,
-                         EnumName(battle.Result).c_str(), static_cast<double>(battle.Completeness), battle.Reward,
-                         battle.CoinsAfter);
+                         EnumName(battle.Result).c_str(), static_cast<double>(battle.Completeness),
+                         battle.Reward, battle.CoinsAfter);
             std::fflush(out);
             if (battlesLeft > 0)
                 --battlesLeft;

@@ -7,7 +7,10 @@ namespace
 class CHttpBundleDownload final : public IBundleDownload
 {
 public:
-    explicit CHttpBundleDownload(std::shared_ptr<Platform::CHttpRequest> request) : m_request(std::move(request)) {}
+    explicit CHttpBundleDownload(std::shared_ptr<Platform::CHttpRequest> request)
+        : m_request(std::move(request))
+    {
+    }
 
     bool IsDone() const override { return m_request->IsDone(); }
     float Progress() const override { return IsDone() ? 1.0f : 0.0f; }

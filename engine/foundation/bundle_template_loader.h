@@ -12,6 +12,7 @@ class IBundleTemplateLoader
 public:
     virtual ~IBundleTemplateLoader() = default;
     // The template named itemName in bundle bundleId, or null when it cannot be had.
-    virtual const Platform::CTemplateRegistry::Builder* LoadTemplate(int bundleId, const std::string& itemName) = 0;
+    virtual const Platform::CTemplateRegistry::Builder* LoadTemplate(int bundleId,
+                                                                     const std::string& itemName) = 0;
 };
 }  // namespace VelmoEngine

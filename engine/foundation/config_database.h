@@ -68,10 +68,11 @@ public:
         auto it = m_dictionary.find(key);
         if (key == CConfigComparatorBase::kNoType || it == m_dictionary.end())
         {
-            Platform::CLog::Error(Platform::Format(
-                "Chyba kluc pre {0}. Pridavas novy typ configu. Definuj jeho base typ v slovniku v {1} triede a "
-                "nezabudni ho pridat do pola configTypes v triede ConfigComparator",
-                Platform::TypeName<TResult>(), this->name));
+            Platform::CLog::Error(
+                Platform::Format("Chyba kluc pre {0}. Pridavas novy typ configu. Definuj jeho base typ v "
+                                 "slovniku v {1} triede a "
+                                 "nezabudni ho pridat do pola configTypes v triede ConfigComparator",
+                                 Platform::TypeName<TResult>(), this->name));
             return std::nullopt;
         }
         std::vector<TResult*> result;

@@ -26,7 +26,10 @@ public:
     int32_t BundleVersion() const { return androidBundleVersion; }
     const std::string& BundleId() const { return bundleId; }
     // "1.4/(27)" for major version 1.4 and build 27.
-    std::string FullVersion() const { return majorVersion + "/(" + std::to_string(androidBundleVersion) + ")"; }
+    std::string FullVersion() const
+    {
+        return majorVersion + "/(" + std::to_string(androidBundleVersion) + ")";
+    }
 };
 
 void from_json(const nlohmann::json& j, CConfigVersion& c);

@@ -26,9 +26,10 @@ void CDebug::LogError(std::string_view text, const Platform::CObject* context, b
 
 Platform::CTransform& CGizmos::GetPrimitive(EPrimitiveType type, Platform::CTransform* parent)
 {
-    static constexpr const char* kNames[] = {"None", "Sphere", "Capsule", "Cylinder", "Cube", "Plane", "Quad"};
-    Platform::CObject& object = World().CreateObject(kNames[static_cast<int>(type)],
-                                                     parent != nullptr ? &parent->Object() : nullptr);
+    static constexpr const char* kNames[] = {"None", "Sphere", "Capsule", "Cylinder",
+                                             "Cube", "Plane",  "Quad"};
+    Platform::CObject& object =
+        World().CreateObject(kNames[static_cast<int>(type)], parent != nullptr ? &parent->Object() : nullptr);
     object.AddComponent<CPrimitiveShape>(type);
     return object.Transform();
 }

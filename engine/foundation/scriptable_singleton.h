@@ -37,7 +37,10 @@ public:
     static const std::string& fileName() { return Platform::ShortTypeName<T>(); }
     static std::string fullFileName() { return fileName() + EXTENSION; }
     static std::string resourcesFilePath() { return T::AssetPath; }
-    static std::string fullAssetPath() { return JoinPath("Resources/" + resourcesFilePath(), fullFileName()); }
+    static std::string fullAssetPath()
+    {
+        return JoinPath("Resources/" + resourcesFilePath(), fullFileName());
+    }
     static std::string ResourcePath() { return JoinPath(resourcesFilePath(), fileName()); }
 
     static void CreateInstance()

@@ -98,8 +98,9 @@ public:
                         "'constructor' s managerem v parametru zavola prvni - pekna prasarna :)");
                 }
                 const Platform::CTemplateRegistry::Builder* builder =
-                    bundleManager != nullptr ? bundleManager->LoadTemplate(attribute.bundleId, attribute.bundledName)
-                                             : nullptr;
+                    bundleManager != nullptr
+                        ? bundleManager->LoadTemplate(attribute.bundleId, attribute.bundledName)
+                        : nullptr;
                 if (builder != nullptr)
                 {
                     object = &world.CreateObject(attribute.bundledName);
@@ -109,10 +110,10 @@ public:
             if (object == nullptr)
             {
                 // Nothing to copy: stop here rather than run on with no component.
-                Platform::CLog::Error(
-                    Platform::Format("Could not find Prefab \"{0}\" on Resources for Singleton of type \"{1}\".",
-                                     attribute.bundledName.empty() ? attribute.name : attribute.bundledName,
-                                     Platform::TypeName<T>()));
+                Platform::CLog::Error(Platform::Format(
+                    "Could not find Prefab \"{0}\" on Resources for Singleton of type \"{1}\".",
+                    attribute.bundledName.empty() ? attribute.name : attribute.bundledName,
+                    Platform::TypeName<T>()));
                 return;
             }
             if (!s.instance)

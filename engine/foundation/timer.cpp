@@ -4,8 +4,8 @@
 #include <exception>
 
 #include "platform/core/format.h"
-#include "platform/core/log.h"
 #include "platform/core/guid.h"
+#include "platform/core/log.h"
 #include "platform/object/world.h"
 
 namespace VelmoEngine
@@ -23,7 +23,8 @@ double CTimer::Now(bool useTimescale) const
 
 std::vector<std::pair<std::string, CTimer::SQueuedAction>>::iterator CTimer::Find(const std::string& key)
 {
-    return std::find_if(m_actions.begin(), m_actions.end(), [&](const auto& entry) { return entry.first == key; });
+    return std::find_if(m_actions.begin(), m_actions.end(),
+                        [&](const auto& entry) { return entry.first == key; });
 }
 
 std::string CTimer::AddTimer(std::function<void()> action, double delay, bool useTimescale)
@@ -46,7 +47,8 @@ void CTimer::StopTimer(const std::string& key)
 
 double CTimer::GetRemainingTime(const std::string& key) const
 {
-    auto it = std::find_if(m_actions.begin(), m_actions.end(), [&](const auto& entry) { return entry.first == key; });
+    auto it = std::find_if(m_actions.begin(), m_actions.end(),
+                           [&](const auto& entry) { return entry.first == key; });
     if (it == m_actions.end())
         return 0.0;
     return std::max(it->second.executionTime - Now(it->second.useTimescale), 0.0);

@@ -12,8 +12,9 @@ double CTimerExtensionsForBehaviour::GetDeltaTime(bool useTimeScale)
     return useTimeScale ? clock.DeltaTime() : clock.UnscaledDeltaTime();
 }
 
-Platform::CRoutine CTimerExtensionsForBehaviour::Invoker(std::function<void()> pAction, double pDelay, int pCount,
-                                                         double pPause, bool pUseTimeScale, bool pInfinite)
+Platform::CRoutine CTimerExtensionsForBehaviour::Invoker(std::function<void()> pAction, double pDelay,
+                                                         int pCount, double pPause, bool pUseTimeScale,
+                                                         bool pInfinite)
 {
     double currentTimer = 0.0;
     while (currentTimer < pDelay)
@@ -47,7 +48,8 @@ Platform::CRoutineHandle CTimerExtensionsForBehaviour::Timer(Platform::CComponen
     return component.StartRoutine(Invoker(std::move(action), delay, 1, 0.0, useTimeScale, false));
 }
 
-void CTimerExtensionsForBehaviour::StopTimer(Platform::CComponent& component, Platform::CRoutineHandle routine)
+void CTimerExtensionsForBehaviour::StopTimer(Platform::CComponent& component,
+                                             Platform::CRoutineHandle routine)
 {
     component.StopRoutine(routine);
 }
@@ -76,9 +78,8 @@ Platform::CRoutine Guarded(Platform::CRoutine inner, std::function<void(std::exc
 }
 }  // namespace
 
-Platform::CRoutineHandle CCoroutineExtension::StartExtendedCoroutine(Platform::CComponent& component,
-                                                                     Platform::CRoutine routine,
-                                                                     std::function<void(std::exception_ptr)> done)
+Platform::CRoutineHandle CCoroutineExtension::StartExtendedCoroutine(
+    Platform::CComponent& component, Platform::CRoutine routine, std::function<void(std::exception_ptr)> done)
 {
     return component.StartRoutine(Guarded(std::move(routine), std::move(done)));
 }

@@ -28,7 +28,8 @@ class CCoroutineExtension
 {
 public:
     // done gets null when the routine finished, or the exception a step threw (after it is logged).
-    static Platform::CRoutineHandle StartExtendedCoroutine(Platform::CComponent& component, Platform::CRoutine routine,
+    static Platform::CRoutineHandle StartExtendedCoroutine(Platform::CComponent& component,
+                                                           Platform::CRoutine routine,
                                                            std::function<void(std::exception_ptr)> done);
 };
 }  // namespace VelmoEngine

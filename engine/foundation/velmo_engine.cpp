@@ -19,7 +19,8 @@ struct SStoreLinks
 
 const SStoreLinks& StoreLinks()
 {
-    static const SStoreLinks links = [] {
+    static const SStoreLinks links = []
+    {
         SStoreLinks l;
         if (auto text = CAssetLoader::ReadText("Settings/StoreLinks"))
         {
@@ -53,18 +54,24 @@ EStorePlatform CVelmoEngine::StorePlatform()
 std::optional<std::string> CVelmoEngine::GetStoreURL(const std::string& iosId, const std::string& steamId)
 {
     const CConfigVersion* version = CConfigVersion::Instance();
-    return GetStoreURL(StorePlatform(), version != nullptr ? version->BundleId() : std::string(), iosId, steamId);
+    return GetStoreURL(StorePlatform(), version != nullptr ? version->BundleId() : std::string(), iosId,
+                       steamId);
 }
 
-std::optional<std::string> CVelmoEngine::GetStoreURL(EStorePlatform platform, const std::string& applicationId,
+std::optional<std::string> CVelmoEngine::GetStoreURL(EStorePlatform platform,
+                                                     const std::string& applicationId,
                                                      const std::string& iosId, const std::string& steamId)
 {
     switch (platform)
     {
-        case EStorePlatform::Android: return StoreLinks().Android + applicationId;
-        case EStorePlatform::IOS: return StoreLinks().IOS + iosId;
-        case EStorePlatform::Desktop: return StoreLinks().Desktop + steamId;
-        case EStorePlatform::None: break;
+        case EStorePlatform::Android:
+            return StoreLinks().Android + applicationId;
+        case EStorePlatform::IOS:
+            return StoreLinks().IOS + iosId;
+        case EStorePlatform::Desktop:
+            return StoreLinks().Desktop + steamId;
+        case EStorePlatform::None:
+            break;
     }
     return std::nullopt;
 }

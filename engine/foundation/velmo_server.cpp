@@ -147,9 +147,8 @@ Platform::CRoutine CVelmoServer::GetServerConfig(ServerConfigHandler onComplete)
             if (entry == nullptr)
             {
                 // A build newer than the table has no server picked for it yet.
-                Platform::CLog::Error(Platform::Format(
-                    "{0} has no entry at or above app version {1}",
-                    kVersionServerConfigPath, version));
+                Platform::CLog::Error(Platform::Format("{0} has no entry at or above app version {1}",
+                                                       kVersionServerConfigPath, version));
                 finish(EErrorState::IpRequestFailed, std::nullopt);
                 co_return;
             }

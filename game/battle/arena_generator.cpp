@@ -14,9 +14,9 @@
 #include "platform/core/format.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
-#include "platform/render3d/renderer.h"
 #include "platform/object/object.h"
 #include "platform/object/world.h"
+#include "platform/render3d/renderer.h"
 
 namespace Pexora
 {

@@ -6,9 +6,9 @@
 #include "game/battle/unit_base.h"
 #include "game/model/layer.h"
 #include "game/model/player_data_manager.h"
-#include "platform/render3d/renderer.h"
 #include "platform/object/object.h"
 #include "platform/physics/physics_world.h"
+#include "platform/render3d/renderer.h"
 
 namespace Pexora
 {

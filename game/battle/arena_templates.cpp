@@ -8,10 +8,10 @@
 #include "game/battle/arena_outskirt.h"
 #include "game/battle/arena_part.h"
 #include "game/battle/batch_component.h"
-#include "platform/render3d/renderer.h"
 #include "platform/object/object.h"
 #include "platform/object/templates.h"
 #include "platform/object/world.h"
+#include "platform/render3d/renderer.h"
 
 namespace Pexora
 {

@@ -1,7 +1,7 @@
 #include "game/battle/batch_component.h"
 
-#include "platform/render3d/renderer.h"
 #include "platform/object/object.h"
+#include "platform/render3d/renderer.h"
 
 namespace Pexora
 {

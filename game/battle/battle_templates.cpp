@@ -20,11 +20,11 @@
 #include "game/model/resources.h"
 #include "platform/animation/animator.h"
 #include "platform/effects/particle_emitter.h"
-#include "platform/render3d/renderer.h"
 #include "platform/effects/trail_renderer.h"
 #include "platform/object/object.h"
 #include "platform/object/templates.h"
 #include "platform/object/world.h"
+#include "platform/render3d/renderer.h"
 
 namespace Pexora
 {

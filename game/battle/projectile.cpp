@@ -6,10 +6,10 @@
 #include "game/battle/projectile_rotation.h"
 #include "game/battle/unit_base.h"
 #include "platform/effects/particle_emitter.h"
-#include "platform/render3d/renderer.h"
 #include "platform/effects/trail_renderer.h"
 #include "platform/object/object.h"
 #include "platform/object/world.h"
+#include "platform/render3d/renderer.h"
 
 namespace Pexora
 {

@@ -12,14 +12,14 @@ class CUnitBase;
 #define PEXORA_EUNITCOMMANDSTATE(X) X(None, 0) X(Active, 1) X(Success, 2) X(Failed, 3)
 PEXORA_ENUM(EUnitCommandState, int32_t, PEXORA_EUNITCOMMANDSTATE)
 
-#define PEXORA_EUNITCOMMANDTYPE(X)                                                             \
-    X(None, 0)                                                                                 \
-    X(Idle, 1)                                                                                 \
-    X(Move, 2)                                                                                 \
-    X(Animation, 3)                                                                            \
-    X(AttackMelee, 4)                                                                          \
-    X(RotateTo, 5) X(Death, 6) X(AttackRange, 7) X(ParticleSystem, 8) X(Sound, 9) X(Shake, 10) \
-        X(TakeDamage, 11)
+#define PEXORA_EUNITCOMMANDTYPE(X) \
+    X(None, 0)                     \
+    X(Idle, 1)                     \
+    X(Move, 2)                     \
+    X(Animation, 3)                \
+    X(AttackMelee, 4)              \
+    X(RotateTo, 5)                 \
+    X(Death, 6) X(AttackRange, 7) X(ParticleSystem, 8) X(Sound, 9) X(Shake, 10) X(TakeDamage, 11)
 PEXORA_ENUM(EUnitCommandType, int32_t, PEXORA_EUNITCOMMANDTYPE)
 
 // Something a unit is asked to do. Units act only through commands: a state or the unit's health makes

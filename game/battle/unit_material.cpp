@@ -4,9 +4,9 @@
 #include "game/battle/unit_command.h"
 #include "platform/core/format.h"
 #include "platform/core/log.h"
-#include "platform/render3d/renderer.h"
 #include "platform/object/object.h"
 #include "platform/object/world.h"
+#include "platform/render3d/renderer.h"
 
 namespace Pexora
 {

@@ -56,9 +56,8 @@ void CBaseGame::Init()
 
     sceneManager->Init(*resources);
     audioController->Init();
-    adsManager->Hooks().RemoteValue = [this](ERemoteConfigKey key) {
-        return firebase->RemoteConfig().GetValue(key).IntValue;
-    };
+    adsManager->Hooks().RemoteValue = [this](ERemoteConfigKey key)
+    { return firebase->RemoteConfig().GetValue(key).IntValue; };
     adsManager->Hooks().ShowTooltip = [this](std::string_view key) { tooltip->Show(std::string(key)); };
     adsManager->Initialize();
     tooltip->Init();

@@ -88,19 +88,21 @@ PEXORA_ENUM(EParticleSystem, int32_t, PEXORA_EPARTICLESYSTEM)
 #define PEXORA_EUNITTYPE(X) X(None, 0) X(Melee, 1) X(Range, 2) X(Boss, 3)
 PEXORA_ENUM(EUnitType, int32_t, PEXORA_EUNITTYPE)
 
-#define PEXORA_EAUDIO(X)                                                                                 \
-    X(None, 0)                                                                                           \
-    X(Test, 1) X(Click, 3) X(Lose, 4) X(Win, 5) X(Coins, 6) X(DeathAnt, 25) X(HitAnt, 26) X(ShotAnt, 27) \
-        X(StepAnt, 28) X(LuckyWheelClick, 29) X(AmbientCity, 30) X(AmbientUnderground, 31)               \
-            X(AmbientForest, 32) X(Merge, 38) X(NewAnt, 39) X(FlyLoop, 40) X(Puff, 41) X(Upgrade, 42)    \
-                X(AmbientEgypt, 43) X(BalloonAnt, 44) X(TrioInOne, 45) X(Whoosh, 46) X(AmbientMenuMusic, 47)
+#define PEXORA_EAUDIO(X)                                                                                     \
+    X(None, 0)                                                                                               \
+    X(Test, 1)                                                                                               \
+    X(Click, 3) X(Lose, 4) X(Win, 5) X(Coins, 6) X(DeathAnt, 25) X(HitAnt, 26) X(ShotAnt, 27) X(StepAnt, 28) \
+        X(LuckyWheelClick, 29) X(AmbientCity, 30) X(AmbientUnderground, 31) X(AmbientForest, 32)             \
+            X(Merge, 38) X(NewAnt, 39) X(FlyLoop, 40) X(Puff, 41) X(Upgrade, 42) X(AmbientEgypt, 43)         \
+                X(BalloonAnt, 44) X(TrioInOne, 45) X(Whoosh, 46) X(AmbientMenuMusic, 47)
 PEXORA_ENUM(EAudio, int32_t, PEXORA_EAUDIO)
 
-#define PEXORA_EPROJECTILE(X)                                                                            \
-    X(None, 0)                                                                                           \
-    X(Simple, 1) X(Ballistic, 2) X(Homing, 3) X(Basic, 4) X(TwoHeads, 5) X(Veins, 6) X(ShiningBack, 7)   \
-        X(Thornes, 8) X(Mushroom, 9) X(Strawberry, 10) X(Leaves, 11) X(Diamonds, 12) X(ScorpionBack, 13) \
-            X(FiveBacks, 14) X(Wings, 15) X(ColoredWings, 16) X(DragonWings, 17) X(Propeller, 18)
+#define PEXORA_EPROJECTILE(X)                                                                               \
+    X(None, 0)                                                                                              \
+    X(Simple, 1)                                                                                            \
+    X(Ballistic, 2) X(Homing, 3) X(Basic, 4) X(TwoHeads, 5) X(Veins, 6) X(ShiningBack, 7) X(Thornes, 8)     \
+        X(Mushroom, 9) X(Strawberry, 10) X(Leaves, 11) X(Diamonds, 12) X(ScorpionBack, 13) X(FiveBacks, 14) \
+            X(Wings, 15) X(ColoredWings, 16) X(DragonWings, 17) X(Propeller, 18)
 PEXORA_ENUM(EProjectile, int32_t, PEXORA_EPROJECTILE)
 
 #define PEXORA_EARENAWHEELTYPE(X) X(None, 0) X(Victory_01, 1) X(Defeat_01, 100) X(Draw_01, 200)
@@ -112,22 +114,23 @@ PEXORA_ENUM(EReward, int32_t, PEXORA_EREWARD)
 // The key is the player level that the fixed line-up belongs to.
 #define PEXORA_ELEVEL(X)                                                                                     \
     X(None, 0)                                                                                               \
-    X(Level_01, 1) X(Level_02, 2) X(Level_03, 3) X(Level_04, 4) X(Level_05, 5) X(Level_06, 6) X(Level_07, 7) \
-        X(Level_08, 8) X(Level_09, 9) X(Level_10, 10)
+    X(Level_01, 1)                                                                                           \
+    X(Level_02, 2) X(Level_03, 3) X(Level_04, 4) X(Level_05, 5) X(Level_06, 6) X(Level_07, 7) X(Level_08, 8) \
+        X(Level_09, 9) X(Level_10, 10)
 PEXORA_ENUM(ELevel, int32_t, PEXORA_ELEVEL)
 
-#define PEXORA_EUPGRADE(X)                                                                    \
-    X(None, 0)                                                                                \
-    X(OfflineEarnings, 1) X(LevelReward, 2) X(UnitPrice, 3) X(UnitHealth, 4) X(UnitDamage, 5) \
-        X(UnitSpeed, 6) X(BossWeakness, 7)
+#define PEXORA_EUPGRADE(X) \
+    X(None, 0)             \
+    X(OfflineEarnings, 1)  \
+    X(LevelReward, 2) X(UnitPrice, 3) X(UnitHealth, 4) X(UnitDamage, 5) X(UnitSpeed, 6) X(BossWeakness, 7)
 PEXORA_ENUM(EUpgrade, int32_t, PEXORA_EUPGRADE)
 
 // Pexora counts merges of two units.
-#define PEXORA_EDAILYCHALLENGE(X)                                                                 \
-    X(None, 0)                                                                                    \
-    X(CompleteAll, 1) X(KillEnemyAnts, 2) X(KillBosses, 3) X(WinBattles, 4) X(WinBattlesInRow, 5) \
-        X(Upgrade, 6) X(Pexora, 7) X(BuyAnts, 8) X(ClaimRewardInShop, 9) X(LuckyWheelReward, 10)  \
-            X(WatchAds, 11)
+#define PEXORA_EDAILYCHALLENGE(X)                                                                          \
+    X(None, 0)                                                                                             \
+    X(CompleteAll, 1)                                                                                      \
+    X(KillEnemyAnts, 2) X(KillBosses, 3) X(WinBattles, 4) X(WinBattlesInRow, 5) X(Upgrade, 6) X(Pexora, 7) \
+        X(BuyAnts, 8) X(ClaimRewardInShop, 9) X(LuckyWheelReward, 10) X(WatchAds, 11)
 PEXORA_ENUM(EDailyChallenge, int32_t, PEXORA_EDAILYCHALLENGE)
 
 #define PEXORA_EDAILYREWARD(X) \

@@ -24,9 +24,9 @@
 #include "game/model/save_handler_pexora.h"
 #include "game/model/scene_manager.h"
 #include "platform/input/scripted_input_source.h"
+#include "services/ads_manager_pexora.h"
 #include "services/analytics.h"
 #include "services/firebase.h"
-#include "services/ads_manager_pexora.h"
 #include "services/no_ads_controller.h"
 #include "services/remote_config_pexora.h"
 
@@ -86,9 +86,8 @@ void CGameController::Init()
         *playerDataManager, resources.DailyChallenges(), *this, CDailyChallengeDraw::SharedRandom(),
         [](EDailyChallenge challenge) { CAnalytics::DailyChallengeFinished(challenge); });
 
-    baseGame->AdsManager()->Hooks().AddChallengeProgress = [this](EDailyChallenge challenge, int amount) {
-        dailyChallengesManager->AddChallengeProgress(challenge, amount);
-    };
+    baseGame->AdsManager()->Hooks().AddChallengeProgress = [this](EDailyChallenge challenge, int amount)
+    { dailyChallengesManager->AddChallengeProgress(challenge, amount); };
     RegisterArena(*baseGame);
 
     gameVersion->Init();
@@ -116,16 +115,14 @@ void CGameController::RegisterArena(CBaseGame& baseGame)
     context.Challenges = dailyChallengesManager.get();
     context.GameSystems = gameSystemManager;
     context.Physics = &physicsWorld;
-    context.Hooks.CompleteLevel = [](EBattleResult result, float completeness) {
-        CAnalytics::CompleteLevel(result, completeness);
-    };
+    context.Hooks.CompleteLevel = [](EBattleResult result, float completeness)
+    { CAnalytics::CompleteLevel(result, completeness); };
     context.Hooks.CompleteLevelWin = [](int level) { CAnalytics::CompleteLevelWin(level); };
     context.Hooks.CompleteLevelFail = [](int level) { CAnalytics::CompleteLevelFail(level); };
     context.Hooks.Merge = [](EUnit unit) { CAnalytics::Merge(unit); };
     CAdsManagerPexora* ads = baseGame.AdsManager();
-    context.Hooks.BattleEndedForAds = [this, ads](EBattleResult result, int level) {
-        defeatInterstitial.OnBattleEnded(*ads, result, level);
-    };
+    context.Hooks.BattleEndedForAds = [this, ads](EBattleResult result, int level)
+    { defeatInterstitial.OnBattleEnded(*ads, result, level); };
     CArenaScene::Register(context);
 }
 

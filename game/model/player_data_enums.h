@@ -14,12 +14,13 @@ PEXORA_ENUM(ETeam, int32_t, PEXORA_ETEAM)
 PEXORA_ENUM(ESettingsQuality, int32_t, PEXORA_ESETTINGSQUALITY)
 
 // Where the game offers a rewarded ad.
-#define PEXORA_EADSOURCEREWARDED(X)                                                                 \
-    X(None, 0)                                                                                      \
-    X(ArenaWheel, 1)                                                                                \
-    X(BuyUnit, 2)                                                                                   \
-    X(OfflineEarnings, 3) X(EarnExtraUnits, 4) X(BonusIncome, 5) X(AntForFree, 6) X(SupportPack, 7) \
-        X(SmallCoinsPack, 8) X(SmallCrystalsPack, 9) X(DailyChallenges, 10) X(UnlockedUnit, 11)     \
-            X(DailyRewards, 12) X(TreasureHunt, 13)
+#define PEXORA_EADSOURCEREWARDED(X)                                                                \
+    X(None, 0)                                                                                     \
+    X(ArenaWheel, 1)                                                                               \
+    X(BuyUnit, 2)                                                                                  \
+    X(OfflineEarnings, 3)                                                                          \
+    X(EarnExtraUnits, 4) X(BonusIncome, 5) X(AntForFree, 6) X(SupportPack, 7) X(SmallCoinsPack, 8) \
+        X(SmallCrystalsPack, 9) X(DailyChallenges, 10) X(UnlockedUnit, 11) X(DailyRewards, 12)     \
+            X(TreasureHunt, 13)
 PEXORA_ENUM(EAdSourceRewarded, int32_t, PEXORA_EADSOURCEREWARDED)
 }  // namespace Pexora

@@ -13,7 +13,7 @@ namespace
 {
 CWorld* g_current = nullptr;
 uint64_t g_generations = 0;
-}
+}  // namespace
 
 CWorld::CWorld()
 {
@@ -374,7 +374,8 @@ void CWorld::DestroyNow(CObject& object)
     else
         RemoveRoot(object);
     object.m_token->Alive = false;
-    auto it = std::find_if(m_objects.begin(), m_objects.end(), [&](const auto& o) { return o.get() == &object; });
+    auto it =
+        std::find_if(m_objects.begin(), m_objects.end(), [&](const auto& o) { return o.get() == &object; });
     if (it != m_objects.end())
     {
         std::unique_ptr<CObject> owned = std::move(*it);
@@ -438,14 +439,16 @@ void CWorld::RunBegins()
 
 void CWorld::RunTicks(bool late)
 {
-    ForEachActiveComponent([late](CComponent& c) {
-        if (!c.m_begun)
-            return;  // its first Tick comes after OnBegin, next frame
-        if (late)
-            c.LateTick();
-        else
-            c.Tick();
-    });
+    ForEachActiveComponent(
+        [late](CComponent& c)
+        {
+            if (!c.m_begun)
+                return;  // its first Tick comes after OnBegin, next frame
+            if (late)
+                c.LateTick();
+            else
+                c.Tick();
+        });
 }
 
 // Routines -------------------------------------------------------------------------------------

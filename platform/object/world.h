@@ -152,7 +152,7 @@ private:
     CScene* m_activeScene = nullptr;
     CScene* m_persistentScene = nullptr;
     std::vector<std::unique_ptr<CObject>> m_objects;
-    std::vector<CComponent*> m_tickList;   // nulls are compacted after each walk
+    std::vector<CComponent*> m_tickList;  // nulls are compacted after each walk
     std::vector<CComponent*> m_beginQueue;
     std::vector<CComponent*> m_beginWalk;  // the queue being run by RunBegins
     int m_walkDepth = 0;

@@ -22,8 +22,8 @@ struct SRoutineWait
         Until,  // run again once the predicate answers true
     };
     EKind Kind = EKind::None;
-    double Target = 0.0;      // clock value to reach for the second waits
-    uint64_t Frame = 0;       // frame in which the wait began
+    double Target = 0.0;  // clock value to reach for the second waits
+    uint64_t Frame = 0;   // frame in which the wait began
     std::function<bool()> Predicate;
 
     bool IsSatisfied(const CFrameClock& clock) const;
@@ -44,8 +44,8 @@ public:
     {
         SRoutineWait Wait;
         std::exception_ptr Exception;
-        Handle Child;    // inner routine being awaited, if any
-        Handle Parent;   // routine awaiting this one, if any
+        Handle Child;   // inner routine being awaited, if any
+        Handle Parent;  // routine awaiting this one, if any
 
         CRoutine get_return_object() { return CRoutine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

@@ -39,7 +39,11 @@ constexpr size_t kAnyErrLines = static_cast<size_t>(-1);
 TEST(PexoraExecutable, AnswersItsCommandLine)
 {
     const SCommandLineCase cases[] = {
-        {"headless run of 120 frames", {"--headless", "--frames", "120", "--data-dir", "DATA"}, 0, "", kAnyErrLines},
+        {"headless run of 120 frames",
+         {"--headless", "--frames", "120", "--data-dir", "DATA"},
+         0,
+         "",
+         kAnyErrLines},
         {"help", {"--help"}, 0, "Usage: pexora [options]", 0},
         {"version", {"--version"}, 0, "pexora " PEXORA_VERSION "\n", 0},
         {"unknown flag", {"--headless", "--fast"}, 2, "", 1},

@@ -25,13 +25,15 @@ protected:
 
 TEST_F(RoutineTest, FirstStepRunsAtOnceThenOneStepPerFrame)
 {
-    host->StartRoutine([](std::vector<std::string>& out) -> CRoutine {
-        out.push_back("start");
-        co_await Platform::NextFrame();
-        out.push_back("frame1");
-        co_await Platform::NextFrame();
-        out.push_back("frame2");
-    }(log));
+    host->StartRoutine(
+        [](std::vector<std::string>& out) -> CRoutine
+        {
+            out.push_back("start");
+            co_await Platform::NextFrame();
+            out.push_back("frame1");
+            co_await Platform::NextFrame();
+            out.push_back("frame2");
+        }(log));
     EXPECT_EQ(log, (std::vector<std::string>{"start"}));
     world.Step(0.1);
     EXPECT_EQ(log.back(), "frame1");
@@ -44,14 +46,18 @@ TEST_F(RoutineTest, ScaledWaitsStandStillWhileTheGameClockIsPaused)
 {
     bool scaledDone = false;
     bool unscaledDone = false;
-    host->StartRoutine([](bool& done) -> CRoutine {
-        co_await Platform::Wait(0.5);
-        done = true;
-    }(scaledDone));
-    host->StartRoutine([](bool& done) -> CRoutine {
-        co_await Platform::WaitUnscaled(0.5);
-        done = true;
-    }(unscaledDone));
+    host->StartRoutine(
+        [](bool& done) -> CRoutine
+        {
+            co_await Platform::Wait(0.5);
+            done = true;
+        }(scaledDone));
+    host->StartRoutine(
+        [](bool& done) -> CRoutine
+        {
+            co_await Platform::WaitUnscaled(0.5);
+            done = true;
+        }(unscaledDone));
     world.Clock().SetTimeScale(0.0);
     for (int i = 0; i < 10; ++i)
         world.Step(0.1);
@@ -65,21 +71,24 @@ TEST_F(RoutineTest, ScaledWaitsStandStillWhileTheGameClockIsPaused)
 
 TEST_F(RoutineTest, NestedRoutinesAndExceptionsReachTheOuterRoutine)
 {
-    auto inner = [](std::vector<std::string>& out) -> CRoutine {
+    auto inner = [](std::vector<std::string>& out) -> CRoutine
+    {
         out.push_back("inner");
         co_await Platform::NextFrame();
         throw std::runtime_error("boom");
     };
-    host->StartRoutine([](std::vector<std::string>& out, auto innerFactory) -> CRoutine {
-        try
+    host->StartRoutine(
+        [](std::vector<std::string>& out, auto innerFactory) -> CRoutine
         {
-            co_await innerFactory(out);
-        }
-        catch (const std::exception& e)
-        {
-            out.push_back(std::string("caught ") + e.what());
-        }
-    }(log, inner));
+            try
+            {
+                co_await innerFactory(out);
+            }
+            catch (const std::exception& e)
+            {
+                out.push_back(std::string("caught ") + e.what());
+            }
+        }(log, inner));
     EXPECT_EQ(log, (std::vector<std::string>{"inner"}));
     world.Step(0.1);
     EXPECT_EQ(log, (std::vector<std::string>{"inner", "caught boom"}));
@@ -89,13 +98,15 @@ TEST_F(RoutineTest, DeactivatingTheOwnerStopsItsRoutines)
 {
     PexoraTest::CLogCapture capture;
     int steps = 0;
-    auto handle = host->StartRoutine([](int& n) -> CRoutine {
-        for (;;)
+    auto handle = host->StartRoutine(
+        [](int& n) -> CRoutine
         {
-            ++n;
-            co_await Platform::NextFrame();
-        }
-    }(steps));
+            for (;;)
+            {
+                ++n;
+                co_await Platform::NextFrame();
+            }
+        }(steps));
     world.Step(0.1);
     EXPECT_TRUE(world.IsRoutineRunning(handle));
     host->Object().SetActive(false);
@@ -111,17 +122,21 @@ TEST_F(RoutineTest, ARoutineMayStopItselfAndAnUncaughtThrowIsLogged)
     PexoraTest::CLogCapture capture;
     Platform::CRoutineHandle self;
     int steps = 0;
-    self = host->StartRoutine([](CHost& owner, Platform::CRoutineHandle& me, int& n) -> CRoutine {
-        co_await Platform::NextFrame();
-        ++n;
-        owner.StopRoutine(me);
-        co_await Platform::NextFrame();
-        ++n;
-    }(*host, self, steps));
-    host->StartRoutine([]() -> CRoutine {
-        co_await Platform::NextFrame();
-        throw std::runtime_error("bad step");
-    }());
+    self = host->StartRoutine(
+        [](CHost& owner, Platform::CRoutineHandle& me, int& n) -> CRoutine
+        {
+            co_await Platform::NextFrame();
+            ++n;
+            owner.StopRoutine(me);
+            co_await Platform::NextFrame();
+            ++n;
+        }(*host, self, steps));
+    host->StartRoutine(
+        []() -> CRoutine
+        {
+            co_await Platform::NextFrame();
+            throw std::runtime_error("bad step");
+        }());
     for (int i = 0; i < 4; ++i)
         world.Step(0.1);
     EXPECT_EQ(steps, 1);

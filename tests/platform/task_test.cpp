@@ -19,21 +19,25 @@ TEST(TaskTest, RoutineResumesOnTheMainThreadOnceAWorkerCompletesIt)
     Platform::CTask<int> task;
     int seen = 0;
     std::string failure;
-    host->StartRoutine([](Platform::CTask<int> t, int& out) -> Platform::CRoutine {
-        co_await t.Wait();
-        out = t.Result();
-    }(task, seen));
-    Platform::CTask<int> failing;
-    host->StartRoutine([](Platform::CTask<int> t, std::string& out) -> Platform::CRoutine {
-        try
+    host->StartRoutine(
+        [](Platform::CTask<int> t, int& out) -> Platform::CRoutine
         {
             co_await t.Wait();
-        }
-        catch (const std::exception& e)
+            out = t.Result();
+        }(task, seen));
+    Platform::CTask<int> failing;
+    host->StartRoutine(
+        [](Platform::CTask<int> t, std::string& out) -> Platform::CRoutine
         {
-            out = e.what();
-        }
-    }(failing, failure));
+            try
+            {
+                co_await t.Wait();
+            }
+            catch (const std::exception& e)
+            {
+                out = e.what();
+            }
+        }(failing, failure));
 
     world.Step(0.016);
     EXPECT_EQ(seen, 0);

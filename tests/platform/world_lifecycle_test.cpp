@@ -63,9 +63,9 @@ TEST_F(WorldLifecycleTest, OneComponentGoesThroughTheDocumentedOrder)
     world.Step(0.016);  // destroyed at the end of this frame, after its Tick and LateTick
 
     const std::vector<std::string> expected = {
-        "a:OnCreate",      "a:OnActivate",    "a:OnBegin",         "a:Tick",       "a:LateTick",
-        "a:Tick",          "a:LateTick",      "a:OnAppPause(1)",   "a:OnAppFocus(0)", "a:OnDeactivate",
-        "a:OnActivate",    "a:Tick",          "a:LateTick",        "a:OnDeactivate", "a:OnTeardown",
+        "a:OnCreate",   "a:OnActivate", "a:OnBegin",       "a:Tick",          "a:LateTick",
+        "a:Tick",       "a:LateTick",   "a:OnAppPause(1)", "a:OnAppFocus(0)", "a:OnDeactivate",
+        "a:OnActivate", "a:Tick",       "a:LateTick",      "a:OnDeactivate",  "a:OnTeardown",
     };
     EXPECT_EQ(g_calls, expected);
 }
@@ -81,14 +81,17 @@ TEST_F(WorldLifecycleTest, FramePhasesRunInOrderAroundTheComponents)
     world.AddPhaseHandler(Platform::EFramePhase::Camera, [] { g_calls.push_back("camera"); });
     world.AddPhaseHandler(Platform::EFramePhase::Input, [] { g_calls.push_back("input"); });
     world.AddPhaseHandler(Platform::EFramePhase::Animation, [] { g_calls.push_back("animation"); });
-    recorder->StartRoutine([]() -> Platform::CRoutine {
-        for (;;)
+    recorder->StartRoutine(
+        []() -> Platform::CRoutine
         {
-            co_await Platform::NextFrame();
-            g_calls.push_back("routine");
-        }
-    }());
-    recorder->OnTickAction = [](CRecorder& self) {
+            for (;;)
+            {
+                co_await Platform::NextFrame();
+                g_calls.push_back("routine");
+            }
+        }());
+    recorder->OnTickAction = [](CRecorder& self)
+    {
         if (auto* child = self.Object().FindChild("doomed"))
             self.World().Destroy(child);
     };
@@ -97,9 +100,9 @@ TEST_F(WorldLifecycleTest, FramePhasesRunInOrderAroundTheComponents)
     g_calls.clear();
     world.Step(0.016);
 
-    const std::vector<std::string> expected = {"input",        "d:OnBegin",  "a:Tick",     "d:Tick",
-                                               "routine",      "animation",  "a:LateTick", "d:LateTick",
-                                               "d:OnDeactivate", "d:OnTeardown", "camera",   "render"};
+    const std::vector<std::string> expected = {"input",          "d:OnBegin",    "a:Tick",     "d:Tick",
+                                               "routine",        "animation",    "a:LateTick", "d:LateTick",
+                                               "d:OnDeactivate", "d:OnTeardown", "camera",     "render"};
     EXPECT_EQ(g_calls, expected);
 }
 
@@ -112,8 +115,8 @@ TEST_F(WorldLifecycleTest, QuitSendsOnAppQuitThenTearsEverythingDown)
     world.Step(0.016);
     g_calls.clear();
     world.Quit();
-    const std::vector<std::string> expected = {"p:OnAppQuit",    "c:OnAppQuit",  "p:OnDeactivate",
-                                               "p:OnTeardown",   "c:OnDeactivate", "c:OnTeardown"};
+    const std::vector<std::string> expected = {"p:OnAppQuit",  "c:OnAppQuit",    "p:OnDeactivate",
+                                               "p:OnTeardown", "c:OnDeactivate", "c:OnTeardown"};
     EXPECT_EQ(g_calls, expected);
     EXPECT_EQ(world.ObjectCount(), 0u);
 }
@@ -141,7 +144,8 @@ TEST_F(WorldLifecycleTest, InactiveParentHidesChildrenAndHandlesSeeDestroys)
 
 TEST_F(WorldLifecycleTest, ObjectsKeptAcrossSceneLoads)
 {
-    Platform::CSceneRegistry::Register("Level", [](CWorld& w, Platform::CScene&) { w.CreateObject("InLevel"); });
+    Platform::CSceneRegistry::Register("Level",
+                                       [](CWorld& w, Platform::CScene&) { w.CreateObject("InLevel"); });
     CObject& kept = world.CreateObject("Kept");
     world.DontDestroyOnLoad(kept);
     world.CreateObject("Dropped");

@@ -95,16 +95,20 @@ TEST_F(TimerTest, ThrowingActionIsLoggedAndDroppedNotRetried)
 TEST_F(TimerTest, BehaviourTimerWithZeroDelayRunsAtOnceAndStopsWithItsOwner)
 {
     int runs = 0;
-    CTimerExtensionsForBehaviour::Timer(*host, [&] { ++runs; }, 0.0, true);
+    CTimerExtensionsForBehaviour::Timer(
+        *host, [&] { ++runs; }, 0.0, true);
     EXPECT_EQ(runs, 1);
 
-    CTimerExtensionsForBehaviour::Timer(*host, [&] { ++runs; }, 0.25, true);
-    auto stopped = CTimerExtensionsForBehaviour::Timer(*host, [&] { runs += 100; }, 0.25, true);
+    CTimerExtensionsForBehaviour::Timer(
+        *host, [&] { ++runs; }, 0.25, true);
+    auto stopped = CTimerExtensionsForBehaviour::Timer(
+        *host, [&] { runs += 100; }, 0.25, true);
     CTimerExtensionsForBehaviour::StopTimer(*host, stopped);
     Frames(4);
     EXPECT_EQ(runs, 2);
 
-    CTimerExtensionsForBehaviour::Timer(*host, [&] { runs += 1000; }, 0.25, true);
+    CTimerExtensionsForBehaviour::Timer(
+        *host, [&] { runs += 1000; }, 0.25, true);
     host->SetEnabled(false);
     Frames(5);
     EXPECT_EQ(runs, 2);
@@ -124,24 +128,28 @@ TEST_F(TimerTest, ExtendedCoroutineReportsTheThrowOnce)
     PexoraTest::CLogCapture capture;
     int doneCalls = 0;
     std::exception_ptr seen;
-    CCoroutineExtension::StartExtendedCoroutine(*host,
-                                                []() -> Platform::CRoutine {
-                                                    co_await Platform::NextFrame();
-                                                    co_await Platform::NextFrame();
-                                                    throw std::runtime_error("third step");
-                                                }(),
-                                                [&](std::exception_ptr e) {
-                                                    ++doneCalls;
-                                                    seen = e;
-                                                });
+    CCoroutineExtension::StartExtendedCoroutine(
+        *host,
+        []() -> Platform::CRoutine
+        {
+            co_await Platform::NextFrame();
+            co_await Platform::NextFrame();
+            throw std::runtime_error("third step");
+        }(),
+        [&](std::exception_ptr e)
+        {
+            ++doneCalls;
+            seen = e;
+        });
     Frames(5);
     EXPECT_EQ(doneCalls, 1);
     EXPECT_TRUE(seen != nullptr);
     EXPECT_TRUE(capture.Contains("Coroutine threw exception third step"));
 
     int finished = 0;
-    CCoroutineExtension::StartExtendedCoroutine(*host, []() -> Platform::CRoutine { co_return; }(),
-                                                [&](std::exception_ptr e) { finished += e ? 100 : 1; });
+    CCoroutineExtension::StartExtendedCoroutine(
+        *host, []() -> Platform::CRoutine { co_return; }(),
+        [&](std::exception_ptr e) { finished += e ? 100 : 1; });
     EXPECT_EQ(finished, 1);
 }
 
@@ -150,10 +158,12 @@ TEST(RunOnMainThreadTest, ActionsFromOtherThreadsRunOnceOnTheMainThread)
     Platform::CWorld world;
     auto* queue = world.CreateObject("main").AddComponent<CRunOnMainThread>();
     std::atomic<int> runs = 0;
-    std::thread worker([&] {
-        for (int i = 0; i < 100; ++i)
-            queue->AddAction([&] { ++runs; });
-    });
+    std::thread worker(
+        [&]
+        {
+            for (int i = 0; i < 100; ++i)
+                queue->AddAction([&] { ++runs; });
+        });
     worker.join();
     // An action queued during a pass waits for the next one.
     queue->AddAction([&] { queue->AddAction([&] { runs += 1000; }); });

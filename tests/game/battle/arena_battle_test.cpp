@@ -99,10 +99,9 @@ TEST_F(ArenaBattleTest, AVictoryCelebratesThenDoesTheBookkeepingInOrder)
                 CArenaLevelController::kDecisionDelaySeconds + CArenaLevelController::kCelebrationSeconds,
                 0.02);
 
-    const std::vector<std::string> expected = {"BattleChanged 1",       "BattleChanged 0",
-                                               "CompleteLevel Victory", "CompleteLevelWin 1",
-                                               "LevelChanged 2",        "BattleEnded Victory",
-                                               "BattleEndedForAds Victory 2"};
+    const std::vector<std::string> expected = {
+        "BattleChanged 1", "BattleChanged 0",     "CompleteLevel Victory",      "CompleteLevelWin 1",
+        "LevelChanged 2",  "BattleEnded Victory", "BattleEndedForAds Victory 2"};
     EXPECT_EQ(rig.Log, expected);
     EXPECT_EQ(rig.Progress().KilledUnits(), 1);
     EXPECT_EQ(rig.Progress().Level(), 2);

@@ -100,9 +100,8 @@ CArenaRig::CArenaRig()
     context.Hooks.CompleteLevelFail = [this](int level)
     { Log.push_back("CompleteLevelFail " + std::to_string(level)); };
     context.Hooks.Merge = [this](EUnit unit) { Log.push_back("MergeUnit " + EnumName(unit)); };
-    context.Hooks.BattleEndedForAds = [this](EBattleResult result, int level) {
-        Log.push_back("BattleEndedForAds " + EnumName(result) + " " + std::to_string(level));
-    };
+    context.Hooks.BattleEndedForAds = [this](EBattleResult result, int level)
+    { Log.push_back("BattleEndedForAds " + EnumName(result) + " " + std::to_string(level)); };
 }
 
 CArenaRig::~CArenaRig()

@@ -1,7 +1,7 @@
 #include <vector>
 
-#include "platform/render3d/renderer.h"
 #include "platform/object/object.h"
+#include "platform/render3d/renderer.h"
 #include "tests/game/battle/battle_fixture.h"
 
 namespace

@@ -82,7 +82,7 @@ TEST_F(GameStarterTest, NewPlayerStartsInTheArenaThroughEveryLoadingTarget)
     EXPECT_EQ(controller->GameSystemManager()->ActiveSystem(), EGameSystemType::Arena);
     EXPECT_EQ(controller->PlayerDataManager()->Progress().Level(), 1);
     CAdsManagerPexora* ads = CBaseGame::Instance()->AdsManager();
-            EXPECT_TRUE(ads->IsInitialized());
+    EXPECT_TRUE(ads->IsInitialized());
     world.Quit();
     EXPECT_TRUE(Platform::CStorage::Exists(storage.Root() / "GameSave" / "PlayerData.bin"));
 }

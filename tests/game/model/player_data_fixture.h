@@ -8,7 +8,6 @@
 
 #include "game/model/player_data.h"
 #include "game/model/resources.h"
-#include "platform/object/world.h"
 #include "game/model/time.h"
 #include "platform/device/device.h"
 #include "platform/device/graphics_settings.h"

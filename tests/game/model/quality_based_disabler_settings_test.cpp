@@ -17,7 +17,7 @@ class QualityBasedDisablerSettingsTest : public PexoraTest::CPlayerDataTest
 TEST_F(QualityBasedDisablerSettingsTest, FollowsThePlayersQualitySetting)
 {
     auto data = MakeData();
-    Platform::CWorld world;
+    Platform::CWorld& world = World();  // the suite's own
     data->Settings().ChangeQuality(ESettingsQuality::Low);
     Platform::CObject& props = world.CreateObject("Props");
 

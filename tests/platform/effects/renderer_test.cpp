@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "platform/render3d/renderer.h"
 #include "platform/object/object.h"
 #include "platform/object/world.h"
 #include "platform/render3d/material_property_block.h"
+#include "platform/render3d/renderer.h"
 #include "tests/common/allocation_counter.h"
 
 namespace

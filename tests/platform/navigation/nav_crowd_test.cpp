@@ -12,8 +12,8 @@
 #include "platform/navigation/nav_crowd.h"
 #include "platform/navigation/nav_mesh_surface.h"
 #include "platform/object/world.h"
-#include "tests/common/log_capture.h"
 #include "tests/common/allocation_counter.h"
+#include "tests/common/log_capture.h"
 #include "tests/platform/navigation/nav_test_geometry.h"
 
 namespace
