@@ -10,7 +10,7 @@
 #include "game/model/config_currency.h"
 #include "game/model/config_daily_challenge.h"
 #include "game/model/config_effects.h"
-#include "game/model/config_inspector.h"
+#include "game/model/config_build_debug.h"
 #include "game/model/config_level_progression.h"
 #include "game/model/config_new_location.h"
 #include "game/model/config_offers.h"

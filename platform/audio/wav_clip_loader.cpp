@@ -16,12 +16,12 @@ namespace Platform
 namespace
 {
 // Converts SDL's decoded buffer to interleaved floats at the file's own rate.
-std::optional<std::vector<float>> ConvertToFloat(const SDL_AudioSpec& spec, const Uint8* data, Uint32 length,
-                                                 int channels)
+std::optional<std::vector<float>> ConvertToFloat(const SDL_AudioSpec& format, const Uint8* data,
+                                                 Uint32 length, int channels)
 {
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS,
-                          static_cast<Uint8>(channels), spec.freq) < 0)
+    if (SDL_BuildAudioCVT(&cvt, format.format, format.channels, format.freq, AUDIO_F32SYS,
+                          static_cast<Uint8>(channels), format.freq) < 0)
         return std::nullopt;
     std::vector<Uint8> buffer(static_cast<size_t>(length) * static_cast<size_t>(std::max(cvt.len_mult, 1)));
     std::memcpy(buffer.data(), data, length);
@@ -37,23 +37,23 @@ std::optional<std::vector<float>> ConvertToFloat(const SDL_AudioSpec& spec, cons
 
 std::shared_ptr<const CAudioClip> LoadWavClip(const std::string& path)
 {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec format;
     Uint8* data = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV(path.c_str(), &spec, &data, &length) == nullptr)
+    if (SDL_LoadWAV(path.c_str(), &format, &data, &length) == nullptr)
     {
         CLog::Error(Format("Sound file \"{0}\" could not be read: {1}", path, SDL_GetError()));
         return nullptr;
     }
-    const int channels = std::min<int>(spec.channels, CAudioClip::kMaxChannels);
-    std::optional<std::vector<float>> samples = ConvertToFloat(spec, data, length, channels);
+    const int channels = std::min<int>(format.channels, CAudioClip::kMaxChannels);
+    std::optional<std::vector<float>> samples = ConvertToFloat(format, data, length, channels);
     SDL_FreeWAV(data);
     if (!samples)
     {
         CLog::Error(Format("Sound file \"{0}\" could not be converted: {1}", path, SDL_GetError()));
         return nullptr;
     }
-    return CAudioClip::FromFloat(std::filesystem::path(path).stem().string(), channels, spec.freq,
+    return CAudioClip::FromFloat(std::filesystem::path(path).stem().string(), channels, format.freq,
                                  std::move(*samples));
 }
 }  // namespace Platform

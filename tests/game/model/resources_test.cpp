@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/model/config_inspector.h"
+#include "game/model/config_build_debug.h"
 #include "game/model/config_particles_amount.h"
 #include "game/model/config_remote.h"
 #include "game/model/resources.h"

@@ -1,4 +1,4 @@
-#include "game/model/config_inspector.h"
+#include "game/model/config_build_debug.h"
 
 #include "game/model/config_record_fields.h"
 
