@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/presentation/menu_strategy_with_canvas_group.h"
+#include "engine/presentation/menu_strategy_timed.h"
 #include "platform/object/life_token.h"
 #include "platform/tween/curve.h"
 
@@ -22,32 +22,23 @@ struct CMenuAnim
 
 // Scales the menu's root and fades its canvas group along designer curves. The closing reads its
 // curves backwards, from their end to their start.
-class CMenuStrategyScaleBlend final : public CMenuStrategyWithCanvasGroup
+class CMenuStrategyScaleBlend final : public CMenuStrategyTimed<CMenuAnim>
 {
 public:
-    CMenuAnim openAnim;
-    CMenuAnim closeAnim;
-    bool ignoreTimescale = false;
-
     std::unique_ptr<CMenuStrategyBase> Clone() const override
     {
         return std::make_unique<CMenuStrategyScaleBlend>(*this);
     }
 
-    bool IsOpened() const override { return m_currentProgress >= openAnim.duration; }
-    bool IsClosed() const override { return m_currentProgress >= closeAnim.duration; }
     void OnStartOpening(CMenuBase& pMenu) override;
-    void OnUpdateOpening(CMenuBase& pMenu) override;
     void OnStartClosing(CMenuBase& pMenu) override;
-    void OnUpdateClosing(CMenuBase& pMenu) override;
 
 private:
     // The closing starts a hair past its start.
     static constexpr float kClosingStartProgress = 0.01f;  // [Units: s]
 
-    void Apply(const CMenuAnim& anim, float t) const;
+    void Show(const CMenuAnim& anim, float t) const override;
 
-    float m_currentProgress = 0.0f;  // [Units: s]
     Platform::CHandle<Platform::CCanvasGroup> m_canvasGroup;
     Platform::CHandle<Platform::CRectTransform> m_rectTransform;
 };

@@ -25,25 +25,15 @@ void CMenuStrategySlideIn::OnStartOpening(CMenuBase& pMenu)
     m_currentProgress = 0.0f;
 }
 
-void CMenuStrategySlideIn::OnUpdateOpening(CMenuBase& pMenu)
-{
-    m_currentProgress += FrameDelta(pMenu, ignoreTimescale);
-    Place(openAnim.positionYMotionCurve.Evaluate(ProgressOf(m_currentProgress, openAnim.duration)));
-}
-
 void CMenuStrategySlideIn::OnStartClosing(CMenuBase& /*pMenu*/)
 {
     m_currentProgress = 0.0f;
 }
 
-void CMenuStrategySlideIn::OnUpdateClosing(CMenuBase& pMenu)
+void CMenuStrategySlideIn::Show(const CAnimData& anim, float t) const
 {
-    m_currentProgress += FrameDelta(pMenu, ignoreTimescale);
-    Place(closeAnim.positionYMotionCurve.Evaluate(1.0f - ProgressOf(m_currentProgress, closeAnim.duration)));
-}
-
-void CMenuStrategySlideIn::Place(float b) const
-{
+    // The curve's 0 puts the menu a screen height below its place, 1 in place; not clamped.
+    const float b = anim.positionYMotionCurve.Evaluate(t);
     if (Platform::CRectTransform* rect = m_rectTransform.Get())
         rect->Transform().SetLocalPosition(glm::vec3(0.0f, -ScreenHeight(*rect) * (1.0f - b), 0.0f));
 }

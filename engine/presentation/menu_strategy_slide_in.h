@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/presentation/menu_strategy_with_canvas_group.h"
+#include "engine/presentation/menu_strategy_timed.h"
 #include "platform/object/life_token.h"
 #include "platform/tween/curve.h"
 
@@ -19,30 +19,19 @@ struct CAnimData
 };
 
 // Slides the menu up from below the screen and back down.
-class CMenuStrategySlideIn final : public CMenuStrategyWithCanvasGroup
+class CMenuStrategySlideIn final : public CMenuStrategyTimed<CAnimData>
 {
 public:
-    CAnimData openAnim;
-    CAnimData closeAnim;
-    bool ignoreTimescale = false;
-
     std::unique_ptr<CMenuStrategyBase> Clone() const override
     {
         return std::make_unique<CMenuStrategySlideIn>(*this);
     }
 
-    bool IsOpened() const override { return m_currentProgress >= openAnim.duration; }
-    bool IsClosed() const override { return m_currentProgress >= closeAnim.duration; }
     void OnStartOpening(CMenuBase& pMenu) override;
-    void OnUpdateOpening(CMenuBase& pMenu) override;
     void OnStartClosing(CMenuBase& pMenu) override;
-    void OnUpdateClosing(CMenuBase& pMenu) override;
 
 private:
-    // b = 0 puts the menu a screen height below its place, b = 1 in place; not clamped.
-    void Place(float b) const;
-
-    float m_currentProgress = 0.0f;  // [Units: s]
+    void Show(const CAnimData& anim, float t) const override;
     Platform::CHandle<Platform::CRectTransform> m_rectTransform;
 };
 }  // namespace VelmoEngine
