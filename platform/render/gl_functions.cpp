@@ -7,59 +7,55 @@
 
 namespace Platform
 {
-namespace
+void* GlProcAddress(const char* name)
 {
-template <typename F>
-bool LoadOne(F& function, const char* name)
-{
-    function = reinterpret_cast<F>(SDL_GL_GetProcAddress(name));
+    void* function = SDL_GL_GetProcAddress(name);
     if (function == nullptr)
         CLog::Error(Format("Renderer: OpenGL function {0} is missing", name));
-    return function != nullptr;
+    return function;
 }
-}  // namespace
 
 bool SGlFunctions::Load()
 {
     bool ok = true;
-    ok &= LoadOne(ActiveTexture, "glActiveTexture");
-    ok &= LoadOne(AttachShader, "glAttachShader");
-    ok &= LoadOne(BindBuffer, "glBindBuffer");
-    ok &= LoadOne(BindTexture, "glBindTexture");
-    ok &= LoadOne(BindVertexArray, "glBindVertexArray");
-    ok &= LoadOne(BlendFuncSeparate, "glBlendFuncSeparate");
-    ok &= LoadOne(BufferData, "glBufferData");
-    ok &= LoadOne(CompileShader, "glCompileShader");
-    ok &= LoadOne(CreateProgram, "glCreateProgram");
-    ok &= LoadOne(CreateShader, "glCreateShader");
-    ok &= LoadOne(DeleteBuffers, "glDeleteBuffers");
-    ok &= LoadOne(DeleteProgram, "glDeleteProgram");
-    ok &= LoadOne(DeleteShader, "glDeleteShader");
-    ok &= LoadOne(DeleteTextures, "glDeleteTextures");
-    ok &= LoadOne(DeleteVertexArrays, "glDeleteVertexArrays");
-    ok &= LoadOne(Disable, "glDisable");
-    ok &= LoadOne(DrawElements, "glDrawElements");
-    ok &= LoadOne(Enable, "glEnable");
-    ok &= LoadOne(EnableVertexAttribArray, "glEnableVertexAttribArray");
-    ok &= LoadOne(GenBuffers, "glGenBuffers");
-    ok &= LoadOne(GenTextures, "glGenTextures");
-    ok &= LoadOne(GenVertexArrays, "glGenVertexArrays");
-    ok &= LoadOne(GetProgramInfoLog, "glGetProgramInfoLog");
-    ok &= LoadOne(GetProgramiv, "glGetProgramiv");
-    ok &= LoadOne(GetShaderInfoLog, "glGetShaderInfoLog");
-    ok &= LoadOne(GetShaderiv, "glGetShaderiv");
-    ok &= LoadOne(GetUniformLocation, "glGetUniformLocation");
-    ok &= LoadOne(LinkProgram, "glLinkProgram");
-    ok &= LoadOne(PixelStorei, "glPixelStorei");
-    ok &= LoadOne(ShaderSource, "glShaderSource");
-    ok &= LoadOne(TexImage2D, "glTexImage2D");
-    ok &= LoadOne(TexParameteri, "glTexParameteri");
-    ok &= LoadOne(TexSubImage2D, "glTexSubImage2D");
-    ok &= LoadOne(Uniform1i, "glUniform1i");
-    ok &= LoadOne(Uniform2f, "glUniform2f");
-    ok &= LoadOne(UseProgram, "glUseProgram");
-    ok &= LoadOne(VertexAttribPointer, "glVertexAttribPointer");
-    ok &= LoadOne(Viewport, "glViewport");
+    ok &= LoadGlFunction(ActiveTexture, "glActiveTexture");
+    ok &= LoadGlFunction(AttachShader, "glAttachShader");
+    ok &= LoadGlFunction(BindBuffer, "glBindBuffer");
+    ok &= LoadGlFunction(BindTexture, "glBindTexture");
+    ok &= LoadGlFunction(BindVertexArray, "glBindVertexArray");
+    ok &= LoadGlFunction(BlendFuncSeparate, "glBlendFuncSeparate");
+    ok &= LoadGlFunction(BufferData, "glBufferData");
+    ok &= LoadGlFunction(CompileShader, "glCompileShader");
+    ok &= LoadGlFunction(CreateProgram, "glCreateProgram");
+    ok &= LoadGlFunction(CreateShader, "glCreateShader");
+    ok &= LoadGlFunction(DeleteBuffers, "glDeleteBuffers");
+    ok &= LoadGlFunction(DeleteProgram, "glDeleteProgram");
+    ok &= LoadGlFunction(DeleteShader, "glDeleteShader");
+    ok &= LoadGlFunction(DeleteTextures, "glDeleteTextures");
+    ok &= LoadGlFunction(DeleteVertexArrays, "glDeleteVertexArrays");
+    ok &= LoadGlFunction(Disable, "glDisable");
+    ok &= LoadGlFunction(DrawElements, "glDrawElements");
+    ok &= LoadGlFunction(Enable, "glEnable");
+    ok &= LoadGlFunction(EnableVertexAttribArray, "glEnableVertexAttribArray");
+    ok &= LoadGlFunction(GenBuffers, "glGenBuffers");
+    ok &= LoadGlFunction(GenTextures, "glGenTextures");
+    ok &= LoadGlFunction(GenVertexArrays, "glGenVertexArrays");
+    ok &= LoadGlFunction(GetProgramInfoLog, "glGetProgramInfoLog");
+    ok &= LoadGlFunction(GetProgramiv, "glGetProgramiv");
+    ok &= LoadGlFunction(GetShaderInfoLog, "glGetShaderInfoLog");
+    ok &= LoadGlFunction(GetShaderiv, "glGetShaderiv");
+    ok &= LoadGlFunction(GetUniformLocation, "glGetUniformLocation");
+    ok &= LoadGlFunction(LinkProgram, "glLinkProgram");
+    ok &= LoadGlFunction(PixelStorei, "glPixelStorei");
+    ok &= LoadGlFunction(ShaderSource, "glShaderSource");
+    ok &= LoadGlFunction(TexImage2D, "glTexImage2D");
+    ok &= LoadGlFunction(TexParameteri, "glTexParameteri");
+    ok &= LoadGlFunction(TexSubImage2D, "glTexSubImage2D");
+    ok &= LoadGlFunction(Uniform1i, "glUniform1i");
+    ok &= LoadGlFunction(Uniform2f, "glUniform2f");
+    ok &= LoadGlFunction(UseProgram, "glUseProgram");
+    ok &= LoadGlFunction(VertexAttribPointer, "glVertexAttribPointer");
+    ok &= LoadGlFunction(Viewport, "glViewport");
     return ok;
 }
 }  // namespace Platform

@@ -4,6 +4,16 @@
 
 namespace Platform
 {
+// The entry point of that name in the current context; null (logged) when it lacks it.
+void* GlProcAddress(const char* name);
+
+template <typename F>
+bool LoadGlFunction(F& function, const char* name)
+{
+    function = reinterpret_cast<F>(GlProcAddress(name));
+    return function != nullptr;
+}
+
 // The OpenGL 3.3 core entry points the interface renderer uses, loaded from the current context
 // (OpenGL 1.1 ones have no pointer typedefs, so they take the type of their prototype).
 struct SGlFunctions
