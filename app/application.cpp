@@ -6,6 +6,8 @@
 #include "app/quit_signals.h"
 #include "game/model/game_content.h"
 #include "game/model/game_platform.h"
+#include "game/model/layer.h"
+#include "platform/ads/ad_overlay.h"
 #include "platform/audio/audio_device.h"
 #include "platform/audio/silent_audio_backend.h"
 #include "platform/core/data_folder.h"
@@ -14,6 +16,8 @@
 #include "platform/core/quit_request.h"
 #include "platform/core/random.h"
 #include "platform/device/graphics_settings.h"
+#include "platform/render/gl_ui_renderer.h"
+#include "platform/render/null_ui_renderer.h"
 #include "platform/render3d/gl_graphics_device.h"
 #include "platform/render3d/null_graphics_device.h"
 #include "platform/render3d/png_writer.h"
@@ -34,15 +38,27 @@ void SeedSharedRandom(uint32_t seed)
 
 CApplication::CApplication(SAppOptions options) : m_options(std::move(options)) {}
 
-CApplication::~CApplication() = default;
+CApplication::~CApplication()
+{
+    // A run that never reached Quit leaves no pointer behind in the game's slots.
+    SGamePlatform& platform = SGamePlatform::Get();
+    if (platform.Input == m_input.get())
+        platform.Input = nullptr;
+    if (platform.UiRaycaster == m_uiRaycaster.get())
+        platform.UiRaycaster = nullptr;
+}
 
-bool CApplication::Start(std::unique_ptr<Platform::IWindow> window)
+bool CApplication::Start(std::unique_ptr<Platform::IWindow> window,
+                         std::unique_ptr<Platform::IInputSource> input)
 {
     if (!SetUpDataFolder())
         return false;
     m_world = std::make_unique<Platform::CWorld>();
     m_window = window ? std::move(window) : OpenWindow();
     if (!m_window || !SetUpRenderer())
+        return false;
+    SetUpInput(std::move(input));
+    if (!SetUpInterface())
         return false;
     if (m_options.Seed)
         SeedSharedRandom(*m_options.Seed);
@@ -62,17 +78,6 @@ void CApplication::StartGame()
             audio.Backend = Platform::EAudioBackend::Silent;
         m_audio = std::make_unique<Platform::CAudioDevice>(audio);
     }
-    if (m_options.Autoplay)
-    {
-        auto scripted = std::make_unique<Platform::CScriptedInputSource>(m_window->Size());
-        m_autoplay =
-            std::make_unique<CAutoplayDriver>(*scripted, m_options.Battles.value_or(UINT64_MAX), stdout);
-        m_input = std::move(scripted);
-    }
-    else
-        m_input = std::make_unique<Platform::CWindowInputSource>(*m_window);
-    SGamePlatform::Get().Input = m_input.get();
-    m_world->AddPhaseHandler(Platform::EFramePhase::Input, [this] { m_input->Update(); });
     RegisterGameContent();
     m_world->SetActiveScene(*m_world->LoadScene(kStartSceneName, true));
 }
@@ -93,16 +98,54 @@ std::unique_ptr<Platform::IWindow> CApplication::OpenWindow() const
     return Platform::CSdlWindow::Create();
 }
 
+bool CApplication::HasGlContext() const
+{
+    return dynamic_cast<const Platform::CSdlWindow*>(m_window.get()) != nullptr;
+}
+
 bool CApplication::SetUpRenderer()
 {
     // A real window has an OpenGL context to draw into; a headless one gets a device that draws nothing.
-    if (dynamic_cast<Platform::CSdlWindow*>(m_window.get()) != nullptr)
+    if (HasGlContext())
         m_device = Platform::CGlGraphicsDevice::Create();
     else
         m_device = std::make_unique<Platform::CNullGraphicsDevice>();
     if (!m_device)
         return false;
     m_renderSystem = std::make_unique<Platform::CRenderSystem>(*m_world, *m_device);
+    return true;
+}
+
+void CApplication::SetUpInput(std::unique_ptr<Platform::IInputSource> input)
+{
+    if (input)
+        m_input = std::move(input);
+    else if (m_options.Autoplay)
+    {
+        auto scripted = std::make_unique<Platform::CScriptedInputSource>(m_window->Size());
+        m_autoplay =
+            std::make_unique<CAutoplayDriver>(*scripted, m_options.Battles.value_or(UINT64_MAX), stdout);
+        m_input = std::move(scripted);
+    }
+    else
+        m_input = std::make_unique<Platform::CWindowInputSource>(*m_window);
+    SGamePlatform::Get().Input = m_input.get();
+    m_world->AddPhaseHandler(Platform::EFramePhase::Input, [this] { m_input->Update(); });
+}
+
+bool CApplication::SetUpInterface()
+{
+    // Both renderers load the same font, so headless layout and hit tests match a windowed run's.
+    if (HasGlContext())
+        m_uiRenderer = Platform::CGlUiRenderer::Create(Platform::CUiResources::Load());
+    else
+        m_uiRenderer = std::make_unique<Platform::CNullUiRenderer>();
+    if (!m_uiRenderer)
+        return false;
+    m_ui = std::make_unique<Platform::CUiSystem>(*m_world, *m_window, *m_input, *m_uiRenderer);
+    m_uiRaycaster = std::make_unique<CUiSystemRaycaster>(*m_ui);
+    SGamePlatform::Get().UiRaycaster = m_uiRaycaster.get();
+    Platform::CAdOverlay::Create(*m_world, Platform::CAdSdk::CurrentShared(), CLayer::UI);
     return true;
 }
 
@@ -212,11 +255,15 @@ bool CApplication::TakeScreenshot()
 void CApplication::Quit()
 {
     m_autoplay.reset();  // it listens to the arena, which the world's quit destroys
-    m_world->Quit();
+    m_world->Quit();     // the canvases go with it, before the interface system
     SGamePlatform::Get().Input = nullptr;
-    m_input.reset();
+    SGamePlatform::Get().UiRaycaster = nullptr;
+    m_uiRaycaster.reset();
+    m_ui.reset();
+    m_input.reset();  // the interface read it
     m_audio.reset();
-    // The renderer's textures and buffers live in the window's context, so they go first.
+    // The renderers' textures and buffers live in the window's context, so they go first.
+    m_uiRenderer.reset();
     m_renderSystem.reset();
     m_device.reset();
     m_window.reset();

@@ -6,11 +6,14 @@
 
 #include "app/app_options.h"
 #include "app/autoplay_driver.h"
+#include "app/ui_system_raycaster.h"
 #include "platform/audio/audio_device.h"
 #include "platform/input/window_input_source.h"
 #include "platform/object/world.h"
+#include "platform/render/ui_renderer.h"
 #include "platform/render3d/graphics_device.h"
 #include "platform/render3d/render_system.h"
+#include "platform/ui/ui_system.h"
 #include "platform/window/window.h"
 
 namespace Pexora
@@ -19,12 +22,16 @@ inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailure = 1;  // the data folder, the window or the screenshot could not be made
 inline constexpr int kExitBadArguments = 2;
 
-// The game's shell: data folder, world, window, renderer, audio and input, the start scene and the
-// frame loop.
+// The game's shell: data folder, world, window, renderer, input, interface, audio, the start scene
+// and the frame loop.
 //
 // The 3D renderer (an OpenGL device in a window, a null one headless) and its render system are made
 // with the world, before anything else can add a Render phase handler: handlers run in the order they
-// were added, so the 3D scene is drawn first and an interface system made later draws over it.
+// were added, so the 3D scene is drawn first and the interface system, made next, draws over it.
+// The input source comes before the interface, so in the Input phase it takes in the frame's reports
+// first and the interface reads the same ones; the game asks the interface, through
+// SGamePlatform::UiRaycaster, whether the pointer is over it, so a press on a button leaves the board
+// alone. Over everything lies the ad overlay, which draws the ad network's ads and banner.
 //
 // One frame:
 //   1. the window is polled: quit requests, pause and focus go to the world's application events,
@@ -47,10 +54,12 @@ public:
     CApplication& operator=(const CApplication&) = delete;
     ~CApplication();
 
-    // Sets up the data folder, the world, the window and the renderer, and seeds the shared random generator;
-    // false (logged) when something cannot be made. A window given here replaces the one the options
-    // ask for (tests act on a headless window by hand).
-    bool Start(std::unique_ptr<Platform::IWindow> window = nullptr);
+    // Sets up the data folder, the world, the window, the renderer, the input and the interface, and
+    // seeds the shared random generator; false (logged) when something cannot be made. A window given
+    // here replaces the one the options ask for (tests act on a headless window by hand); so does an
+    // input source, and no scripted player runs then (tests play by hand).
+    bool Start(std::unique_ptr<Platform::IWindow> window = nullptr,
+               std::unique_ptr<Platform::IInputSource> input = nullptr);
     // Runs frames until the loop ends, then quits. Returns the exit code.
     int Run();
 
@@ -59,14 +68,19 @@ public:
     Platform::IWindow& Window() { return *m_window; }
     // From Start to the end of Run.
     Platform::IGraphicsDevice& GraphicsDevice() { return *m_device; }
+    Platform::CUiSystem& UiSystem() { return *m_ui; }
     uint64_t FramesRun() const { return m_framesRun; }
 
 private:
     bool SetUpDataFolder();
-    // Audio, the window's input for the game, the game's content and the start scene.
+    // Audio, the game's content and the start scene.
     void StartGame();
     std::unique_ptr<Platform::IWindow> OpenWindow() const;
+    bool HasGlContext() const;
     bool SetUpRenderer();
+    // The window's input, or the scripted player's, for the game and the interface.
+    void SetUpInput(std::unique_ptr<Platform::IInputSource> input);
+    bool SetUpInterface();
     bool TakeScreenshot();
     bool HandleAppEvents();  // false once the window asked to quit
     double NextFrameSeconds();
@@ -81,6 +95,9 @@ private:
     std::unique_ptr<CAutoplayDriver> m_autoplay;
     std::unique_ptr<Platform::IGraphicsDevice> m_device;
     std::unique_ptr<Platform::CRenderSystem> m_renderSystem;
+    std::unique_ptr<Platform::IUiRenderer> m_uiRenderer;
+    std::unique_ptr<Platform::CUiSystem> m_ui;
+    std::unique_ptr<CUiSystemRaycaster> m_uiRaycaster;
     uint64_t m_framesRun = 0;
     std::chrono::steady_clock::time_point m_lastFrame;  // windowed runs only
     double m_silentAudioFrames = 0.0;                   // not yet rendered, below one frame

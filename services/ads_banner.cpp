@@ -32,10 +32,8 @@ bool CAdsBanner::IsActive() const
 
 float CAdsBanner::Size() const
 {
-    const float density = Platform::CDevice::Get().ScreenDpi() / kDpiOfDensityOne;
-    const float screenWidth = static_cast<float>(Platform::CGraphicsSettings::Get().ScreenSize().x);
-    return density *
-           (density * kTallBannerMinWidthDp < screenWidth ? kTallBannerHeightDp : kShortBannerHeightDp);
+    return Platform::SmartBannerHeight(Platform::CDevice::Get().ScreenDpi(),
+                                       static_cast<float>(Platform::CGraphicsSettings::Get().ScreenSize().x));
 }
 
 void CAdsBanner::ShowBanner()

@@ -22,11 +22,6 @@ public:
     // [Units: s, unscaled]
     static constexpr double kFirstReloadDelaySeconds = 2.0;
     static constexpr double kMaxReloadDelaySeconds = 64.0;
-    // A density of 1 at 160 dots per inch; the tall banner needs a screen of kTallBannerMinWidthDp.
-    static constexpr float kDpiOfDensityOne = 160.0f;
-    static constexpr float kTallBannerMinWidthDp = 720.0f;
-    static constexpr float kTallBannerHeightDp = 90.0f;
-    static constexpr float kShortBannerHeightDp = 50.0f;
 
     explicit CAdsBanner(CAdsManagerPexora& manager);
     CAdsBanner(const CAdsBanner&) = delete;

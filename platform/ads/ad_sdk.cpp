@@ -21,11 +21,23 @@ SWorldSdk& WorldSdk()
     return instance;
 }
 
+constexpr float kDpiOfDensityOne = 160.0f;
+constexpr float kTallBannerMinWidthDp = 720.0f;
+constexpr float kTallBannerHeightDp = 90.0f;
+constexpr float kShortBannerHeightDp = 50.0f;
+
 const char* AdUnitName(EAdSdkAd ad)
 {
     return ad == EAdSdkAd::Interstitial ? "interstitial" : "rewarded_video";
 }
 }  // namespace
+
+float SmartBannerHeight(float screenDpi, float screenWidthPixels)
+{
+    const float density = screenDpi / kDpiOfDensityOne;
+    return density *
+           (density * kTallBannerMinWidthDp < screenWidthPixels ? kTallBannerHeightDp : kShortBannerHeightDp);
+}
 
 std::shared_ptr<CAdSdk> CAdSdk::CurrentShared()
 {
@@ -35,12 +47,14 @@ std::shared_ptr<CAdSdk> CAdSdk::CurrentShared()
     {
         instance.Sdk = std::make_shared<CAdSdk>(SAdSdkSettings::Load());
         instance.Generation = world.Generation();
-        // Weak, so a handler left in an older world never reaches a replaced service.
+        // A handler left in an older world never reaches a newer world's service. It holds only the
+        // world, so it fits in the handler's own storage: the world copies handlers every frame.
         world.AddPhaseHandler(EFramePhase::Input,
-                              [weak = std::weak_ptr<CAdSdk>(instance.Sdk), &world]
+                              [&world]
                               {
-                                  if (const std::shared_ptr<CAdSdk> sdk = weak.lock())
-                                      sdk->Update(world.Clock().UnscaledDeltaTime());
+                                  const SWorldSdk& current = WorldSdk();
+                                  if (current.Sdk != nullptr && current.Generation == world.Generation())
+                                      current.Sdk->Update(world.Clock().UnscaledDeltaTime());
                               });
     }
     return instance.Sdk;

@@ -37,6 +37,10 @@ enum class EAdSdkBannerPosition : uint8_t
     Bottom = 2,
 };
 
+// The height of a smart banner: 90 density-independent points on a screen at least 720 of them
+// wide, else 50, one such point being a pixel at 160 dots per inch. [Units: px]
+float SmartBannerHeight(float screenDpi, float screenWidthPixels);
+
 // Faults of shown ads, to try the game's handling of a broken ad network.
 enum class EAdSdkShowFault : uint8_t
 {

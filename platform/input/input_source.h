@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/input/input_frame.h"
 #include "platform/window/window.h"
 
@@ -15,6 +17,8 @@ public:
 
     virtual void Update() = 0;
     virtual const CInputFrame& Frame() const = 0;
+    // The raw reports the last Update took in, in order (the interface reads the same ones).
+    virtual const std::vector<SInputEvent>& Events() const = 0;
     virtual SWindowSize ScreenSize() const = 0;
 };
 }  // namespace Platform

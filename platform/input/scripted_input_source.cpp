@@ -33,9 +33,11 @@ SInputEvent BackEvent(EInputEventType type)
 void CScriptedInputSource::Update()
 {
     m_frame.Begin();
-    for (const SInputEvent& event : m_pending)
-        m_frame.Apply(event);
+    // Swapped, so both lists keep their room and a warm frame allocates nothing.
+    m_events.swap(m_pending);
     m_pending.clear();
+    for (const SInputEvent& event : m_events)
+        m_frame.Apply(event);
 }
 
 void CScriptedInputSource::PressButton(int button, glm::vec2 position)

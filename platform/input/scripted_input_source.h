@@ -17,6 +17,7 @@ public:
 
     void Update() override;
     const CInputFrame& Frame() const override { return m_frame; }
+    const std::vector<SInputEvent>& Events() const override { return m_events; }
     SWindowSize ScreenSize() const override { return m_screenSize; }
     void SetScreenSize(SWindowSize size) { m_screenSize = size; }
 
@@ -34,5 +35,6 @@ private:
     SWindowSize m_screenSize;
     CInputFrame m_frame;
     std::vector<SInputEvent> m_pending;
+    std::vector<SInputEvent> m_events;  // the last Update's
 };
 }  // namespace Platform

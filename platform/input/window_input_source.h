@@ -12,6 +12,7 @@ public:
 
     void Update() override;
     const CInputFrame& Frame() const override { return m_frame; }
+    const std::vector<SInputEvent>& Events() const override { return m_window.Events().InputEvents(); }
     SWindowSize ScreenSize() const override { return m_window.Size(); }
 
 private:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "platform/input/input_source.h"
 #include "platform/object/world.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
@@ -32,6 +33,12 @@ CUiSystem::CUiSystem(CWorld& world, const IWindow& window, IUiRenderer& renderer
             AddCanvas(*canvas);
     m_inputHandler = world.AddPhaseHandler(EFramePhase::Input, [this] { ProcessInput(); });
     m_renderHandler = world.AddPhaseHandler(EFramePhase::Render, [this] { Render(); });
+}
+
+CUiSystem::CUiSystem(CWorld& world, const IWindow& window, const IInputSource& input, IUiRenderer& renderer)
+    : CUiSystem(world, window, renderer)
+{
+    m_input = &input;
 }
 
 CUiSystem::~CUiSystem()
@@ -77,7 +84,8 @@ void CUiSystem::RaycastAll(glm::vec2 screenPoint, std::vector<SRaycastResult>& o
 void CUiSystem::ProcessInput()
 {
     Refresh();
-    m_events.Process(m_window.Events().InputEvents(), m_screen.Size());
+    m_events.Process(m_input != nullptr ? m_input->Events() : m_window.Events().InputEvents(),
+                     m_screen.Size());
 }
 
 void CUiSystem::Render()

@@ -13,6 +13,7 @@ namespace Platform
 {
 class CCanvas;
 class CWorld;
+class IInputSource;
 class IWindow;
 
 // The interface of one world: it keeps the screen in step with the window, hands the frame's
@@ -24,6 +25,9 @@ class CUiSystem
 {
 public:
     CUiSystem(CWorld& world, const IWindow& window, IUiRenderer& renderer);
+    // Pointer reports from the input source rather than the window, so the interface hears what the
+    // game hears (a scripted player too). The source's Update must be an earlier Input phase handler.
+    CUiSystem(CWorld& world, const IWindow& window, const IInputSource& input, IUiRenderer& renderer);
     CUiSystem(const CUiSystem&) = delete;
     CUiSystem& operator=(const CUiSystem&) = delete;
     ~CUiSystem();
@@ -54,6 +58,7 @@ private:
 
     CWorld& m_world;
     const IWindow& m_window;
+    const IInputSource* m_input = nullptr;  // null: the window's reports
     IUiRenderer& m_renderer;
     CScreen m_screen;
     std::vector<CCanvas*> m_canvases;
