@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/animation/animator.h"
 #include "platform/object/object.h"
 #include "platform/object/world.h"
@@ -88,5 +91,105 @@ TEST_F(AnimatorTest, FloatParametersAndTriggers)
     EXPECT_TRUE(animator->GetTrigger(hit));
     animator->ResetTrigger(hit);
     EXPECT_FALSE(animator->GetTrigger(hit));
+
+    const int variant = CAnimator::StringToHash("Variant");
+    EXPECT_EQ(animator->GetInteger(variant), 0);
+    animator->SetInteger(variant, 3);
+    EXPECT_EQ(animator->GetInteger(variant), 3);
+    EXPECT_FLOAT_EQ(animator->GetFloat(variant), 0.0f) << "integers and floats are apart";
+}
+
+TEST_F(AnimatorTest, SpeedParameterDrivesPlaybackBothWays)
+{
+    const int open = CAnimator::StringToHash("Open");
+    const int speed = CAnimator::StringToHash("SpeedMultiplicator");
+    animator->AddState({.Name = "Open", .LengthSeconds = 0.5f, .SpeedParameter = "SpeedMultiplicator"});
+
+    struct SCase
+    {
+        float Speed;
+        float StartNormalized;
+        float NormalizedAfterTwoFrames;
+    };
+    const SCase cases[] = {{1.0f, 0.0f, 0.4f},
+                           {2.0f, 0.0f, 0.8f},
+                           {-1.0f, 1.0f, 0.6f},
+                           {-1.0f, 0.2f, -0.2f},
+                           {0.0f, 0.5f, 0.5f}};
+    for (const SCase& c : cases)
+    {
+        animator->SetFloat(speed, c.Speed);
+        ASSERT_TRUE(animator->Play(open, c.StartNormalized));
+        EXPECT_FLOAT_EQ(animator->NormalizedTime(), c.StartNormalized);
+        world.Step(kFrame);
+        world.Step(kFrame);
+        EXPECT_NEAR(animator->NormalizedTime(), c.NormalizedAfterTwoFrames, 1e-5f) << "speed " << c.Speed;
+    }
+
+    // A state without a speed parameter plays at 1 whatever the parameters say.
+    animator->Play(idle);
+    EXPECT_FLOAT_EQ(animator->StateSpeed(), 1.0f);
+}
+
+TEST_F(AnimatorTest, ManualUpdateMovesADisabledAnimator)
+{
+    animator->Play(attack, 0.25f);
+    animator->SetEnabled(false);
+    world.Step(kFrame);
+    EXPECT_FLOAT_EQ(animator->NormalizedTime(), 0.25f) << "a disabled animator holds its state";
+    animator->Update(0.0f);
+    EXPECT_FLOAT_EQ(animator->NormalizedTime(), 0.25f);
+    animator->Update(1.0f);
+    EXPECT_FLOAT_EQ(animator->NormalizedTime(), 0.75f);
+}
+
+// Writes "<hook> <id name>" for its hooks.
+class CRecordingBehaviour final : public Platform::CStateMachineBehaviour
+{
+public:
+    explicit CRecordingBehaviour(std::vector<std::string>& calls) : m_calls(calls) {}
+
+    void OnStateEnter(CAnimator&, int id) override { Add("enter", id); }
+    void OnStateExit(CAnimator&, int id) override { Add("exit", id); }
+    void OnStateMachineEnter(CAnimator&, int id) override { Add("machine enter", id); }
+    void OnStateMachineExit(CAnimator&, int id) override { Add("machine exit", id); }
+
+private:
+    void Add(const char* hook, int id)
+    {
+        const char* name = "?";
+        for (const char* known : {"Idle", "Attack", "Combo", "Combo1", "Combo2"})
+            if (CAnimator::StringToHash(known) == id)
+                name = known;
+        m_calls.push_back(std::string(hook) + " " + name);
+    }
+
+    std::vector<std::string>& m_calls;
+};
+
+TEST_F(AnimatorTest, BehavioursHearTheirStatesAndSubStateMachinesEnteredAndLeft)
+{
+    using Calls = std::vector<std::string>;
+    Calls calls;
+    animator->AddState({.Name = "Combo1", .StateMachine = "Combo"});
+    animator->AddState({.Name = "Combo2", .StateMachine = "Combo"});
+    animator->AddStateBehaviour(idle, std::make_unique<CRecordingBehaviour>(calls));
+    animator->AddStateBehaviour(CAnimator::StringToHash("Combo2"),
+                                std::make_unique<CRecordingBehaviour>(calls));
+    animator->AddStateMachineBehaviour(CAnimator::StringToHash("Combo"),
+                                       std::make_unique<CRecordingBehaviour>(calls));
+
+    animator->Play(idle);
+    animator->CrossFade(CAnimator::StringToHash("Combo1"), 0.2f);
+    animator->Play(CAnimator::StringToHash("Combo2"));  // within the machine: no machine hooks
+    animator->Play(idle);
+    animator->Play(idle);  // played again: left and entered again
+    EXPECT_EQ(calls, (Calls{"enter Idle", "exit Idle", "machine enter Combo", "enter Combo2", "exit Combo2",
+                            "machine exit Combo", "enter Idle", "exit Idle", "enter Idle"}));
+
+    calls.clear();
+    PexoraTest::CLogCapture log;
+    EXPECT_FALSE(animator->Play(CAnimator::StringToHash("Fly")));
+    EXPECT_TRUE(calls.empty()) << "an unknown state leaves the playing one without a word";
 }
 }  // namespace
