@@ -164,7 +164,7 @@ SArtMeshes MakeOutskirt(EArtArena arena)
 {
     const SArenaPalette& palette = ArenaPalette(arena);
     CArtModel model;
-    model.Box({0.0f, -kGroundDepth - 0.05f, 0.0f}, {60.0f, 0.1f, 60.0f}, palette.Outskirt);
+    model.Box({0.0f, -kGroundDepth - 0.05f, 0.0f}, {200.0f, 0.1f, 200.0f}, palette.Outskirt);
     for (int i = 0; i < kOutskirtProps; ++i)
     {
         const float angle = glm::two_pi<float>() * (static_cast<float>(i) + Scatter(i)) / kOutskirtProps;
