@@ -175,7 +175,7 @@ SParticleBurstSettings BurstSettings(EArtBurst burst)
             break;
         case EArtBurst::Hit:
             settings = {
-                10, 0.3f, 3.0f, 4.0f, 0.1f, 0.2f, {{1.0f, 0.9f, 0.4f, 1.0f}, {1.0f, 0.5f, 0.1f, 1.0f}}};
+                14, 0.35f, 3.0f, 4.0f, 0.16f, 0.3f, {{1.0f, 0.9f, 0.4f, 1.0f}, {1.0f, 0.5f, 0.1f, 1.0f}}};
             break;
         case EArtBurst::Confetti:
             settings = {
