@@ -216,7 +216,7 @@ bool CApplication::HandleAppEvents()
 
 double CApplication::NextFrameSeconds()
 {
-    if (m_options.Headless)
+    if (m_options.Headless || !m_options.Screenshot.empty())
         return kHeadlessFrameSeconds;
     const auto now = std::chrono::steady_clock::now();
     const std::chrono::duration<double> elapsed = now - m_lastFrame;

@@ -46,7 +46,9 @@ inline constexpr int kExitBadArguments = 2;
 class CApplication
 {
 public:
-    // Frame length of headless runs, fixed so that they replay alike. [Units: s]
+    // Frame length of headless runs and of --screenshot runs, fixed so that they replay alike: a
+    // window's frames take as long as the machine makes them, so frame N of a windowed run would catch
+    // the game at a different moment each time. Other windowed runs use the real frame time. [Units: s]
     static constexpr double kHeadlessFrameSeconds = 1.0 / 60.0;
 
     explicit CApplication(SAppOptions options);

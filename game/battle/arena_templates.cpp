@@ -8,27 +8,33 @@
 #include "game/battle/arena_outskirt.h"
 #include "game/battle/arena_part.h"
 #include "game/battle/batch_component.h"
+#include "game/model/config_ids.h"
+#include "game/model/enum_table.h"
 #include "platform/object/object.h"
 #include "platform/object/templates.h"
 #include "platform/object/world.h"
-#include "platform/render3d/renderer.h"
+#include "platform/render3d/mesh_renderer.h"
+#include "platform/render3d/placeholder_art.h"
 
 namespace Pexora
 {
 namespace
 {
-constexpr const char* kArenaNames[] = {"Garden", "City", "Sewer", "Excavations", "Pyramid", "LavaLand"};
+constexpr EArena kArenas[] = {EArena::Garden,      EArena::City,    EArena::Sewer,
+                              EArena::Excavations, EArena::Pyramid, EArena::LavaLand};
 
 struct STileTemplate
 {
     const char* Name;
     EArenaPart Type;
+    int Variant;  // which look of its kind
 };
 
 // In the order of each arena's tile list, which gives the ids.
 constexpr STileTemplate kTiles[] = {
-    {"Wall_01", EArenaPart::Wall},     {"Wall_02", EArenaPart::Wall},     {"Corner_01", EArenaPart::Corner},
-    {"Ground_01", EArenaPart::Ground}, {"Ground_02", EArenaPart::Ground}, {"Ground_03", EArenaPart::Ground},
+    {"Wall_01", EArenaPart::Wall, 0},     {"Wall_02", EArenaPart::Wall, 1},
+    {"Corner_01", EArenaPart::Corner, 0}, {"Ground_01", EArenaPart::Ground, 0},
+    {"Ground_02", EArenaPart::Ground, 1}, {"Ground_03", EArenaPart::Ground, 2},
 };
 
 std::vector<SArenaPartInfo>& Catalogue()
@@ -37,45 +43,37 @@ std::vector<SArenaPartInfo>& Catalogue()
     return catalogue;
 }
 
-Platform::CRenderer& AddRenderer(Platform::CObject& parent, const char* name,
-                                 Platform::EShadowCastingMode mode)
+// The game's enumerations and the art's carry the same values.
+Platform::EArtArena ArtArena(EArena arena)
 {
-    Platform::CRenderer* renderer =
-        parent.World().CreateObject(name, &parent).AddComponent<Platform::CRenderer>();
-    renderer->SetShadowCastingMode(mode);
-    renderer->AddMaterial(name);
-    return *renderer;
+    return static_cast<Platform::EArtArena>(arena);
 }
 
 void BuildCell(Platform::CObject& object)
 {
     CArenaGridElement* cell = object.AddComponent<CArenaGridElement>();
-    cell->graphicsBase = &AddRenderer(object, "Plate", Platform::EShadowCastingMode::None);
-    cell->graphicsSelected = &AddRenderer(object, "Selected", Platform::EShadowCastingMode::None);
-    cell->graphicsMerge = &AddRenderer(object, "Merge", Platform::EShadowCastingMode::None);
+    const Platform::SCellArt art = Platform::CPlaceholderArt::DressCell(object);
+    cell->graphicsBase = art.Plate;
+    cell->graphicsSelected = art.Selected;
+    cell->graphicsMerge = art.Merge;
 }
 
-void BuildTile(Platform::CObject& object, EArenaPart type, int index)
+void BuildTile(Platform::CObject& object, EArena arena, const STileTemplate& tile, int index)
 {
     CArenaPart* part = object.AddComponent<CArenaPart>();
-    part->type = type;
+    part->type = tile.Type;
     part->RefreshId(index);
     object.AddComponent<CBatchComponent>();
-    AddRenderer(object, "Mesh", Platform::EShadowCastingMode::On);
-    if (type != EArenaPart::Ground)
-        AddRenderer(object, "Shadow", Platform::EShadowCastingMode::ShadowsOnly);
+    Platform::CPlaceholderArt::DressTile(object, ArtArena(arena), static_cast<Platform::EArtTile>(tile.Type),
+                                         tile.Variant);
 }
 
-void BuildOutskirt(Platform::CObject& object)
+void BuildOutskirt(Platform::CObject& object, EArena arena)
 {
     object.AddComponent<CArenaOutskirt>();
-    for (const char* name : {"Scenery", "Props"})
-    {
-        Platform::CObject& group = object.World().CreateObject(name, &object);
-        group.AddComponent<CBatchComponent>();
-        AddRenderer(group, "Mesh", Platform::EShadowCastingMode::On);
-        AddRenderer(group, "Shadow", Platform::EShadowCastingMode::ShadowsOnly);
-    }
+    Platform::CObject& scenery = object.World().CreateObject("Scenery", &object);
+    scenery.AddComponent<CBatchComponent>();
+    Platform::CPlaceholderArt::DressOutskirt(scenery, ArtArena(arena));
 }
 }  // namespace
 
@@ -84,18 +82,19 @@ void RegisterArenaTemplates()
     Platform::CTemplateRegistry::Register(CArenaGrid::kCellTemplate, BuildCell);
     std::vector<SArenaPartInfo>& catalogue = Catalogue();
     catalogue.clear();
-    for (const char* arena : kArenaNames)
+    for (const EArena arena : kArenas)
     {
-        const std::string folder = std::string("Arenas/") + arena + "/";
+        const std::string folder = "Arenas/" + EnumName(arena) + "/";
         for (int index = 0; index < static_cast<int>(std::size(kTiles)); ++index)
         {
             const STileTemplate& tile = kTiles[index];
             const std::string path = folder + tile.Name;
-            Platform::CTemplateRegistry::Register(path, [type = tile.Type, index](Platform::CObject& object)
-                                                  { BuildTile(object, type, index); });
+            Platform::CTemplateRegistry::Register(path, [arena, &tile, index](Platform::CObject& object)
+                                                  { BuildTile(object, arena, tile, index); });
             catalogue.push_back(SArenaPartInfo{tile.Type, path, CArenaPart::MakeId(tile.Type, index)});
         }
-        Platform::CTemplateRegistry::Register(folder + "Outskirt", BuildOutskirt);
+        Platform::CTemplateRegistry::Register(
+            folder + "Outskirt", [arena](Platform::CObject& object) { BuildOutskirt(object, arena); });
     }
 }
 

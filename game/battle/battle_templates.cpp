@@ -24,7 +24,7 @@
 #include "platform/object/object.h"
 #include "platform/object/templates.h"
 #include "platform/object/world.h"
-#include "platform/render3d/renderer.h"
+#include "platform/render3d/placeholder_art.h"
 
 namespace Pexora
 {
@@ -40,19 +40,19 @@ struct SAnimationClip
 
 constexpr SAnimationClip kUnitClips[] = {
     {"Idle", 1.0f}, {"Move", 0.8f}, {"Attack", 1.0f}, {"Death", 1.5f}, {"SpecialAttack", 1.2f}};
+// A boss's collider and shoot point are this much bigger and farther out than an ant's.
+constexpr float kBossScale = 2.5f;
 
-struct SUnitLook
+// The art's families carry the values of the unit types.
+Platform::EArtFamily FamilyOf(const CConfigUnit& config)
 {
-    float Scale = 1.0f;
-    bool Ranged = false;
-};
+    return static_cast<Platform::EArtFamily>(config.Type());
+}
 
-SUnitLook LookOf(const CConfigUnit& config)
+bool IsRanged(const CConfigUnit& config)
 {
-    const bool ranged =
-        std::any_of(config.States().begin(), config.States().end(),
-                    [](const SUnitStateConfig& state) { return state.projectile != EProjectile::None; });
-    return {config.Type() == EUnitType::Boss ? 2.5f : 1.0f, ranged};
+    return std::any_of(config.States().begin(), config.States().end(),
+                       [](const SUnitStateConfig& state) { return state.projectile != EProjectile::None; });
 }
 
 CObject& AddChild(CObject& parent, const char* name, const glm::vec3& localPosition)
@@ -63,7 +63,8 @@ CObject& AddChild(CObject& parent, const char* name, const glm::vec3& localPosit
     return child;
 }
 
-void BuildUnit(CObject& root, const SUnitLook& look)
+// The side is not known yet: the unit is dressed in its team's colours when it is spawned for one.
+void BuildUnit(CObject& root, Platform::EArtFamily family, int rank, bool ranged)
 {
     root.SetLayer(CLayer::Unit);
     root.AddComponent<CUnitBase>();
@@ -72,17 +73,12 @@ void BuildUnit(CObject& root, const SUnitLook& look)
         animator->AddState(clip.State, clip.Seconds);
     root.AddComponent<CUnitAnimator>();
     root.AddComponent<CUnitMovement>();
-    const float radius = 0.4f * look.Scale;
+    const float scale = family == Platform::EArtFamily::Boss ? kBossScale : 1.0f;
+    const float radius = 0.4f * scale;
     root.AddComponent<CUnitCollider>()->SetSphere(glm::vec3(0.0f, radius, 0.0f), radius);
-
-    auto* body = AddChild(root, "Model", glm::vec3(0.0f)).AddComponent<Platform::CRenderer>();
-    body->AddMaterial("Ant");
-    auto* shadow = AddChild(root, "Shadow", glm::vec3(0.0f)).AddComponent<Platform::CRenderer>();
-    shadow->SetShadowCastingMode(Platform::EShadowCastingMode::ShadowsOnly);
-    shadow->AddMaterial("AntShadow");
-    if (look.Ranged)
-        AddChild(root, "ShootPoint", glm::vec3(0.0f, 0.6f, 0.5f) * look.Scale)
-            .AddComponent<CUnitShootPoint>();
+    Platform::CPlaceholderArt::DressUnit(root, family, rank, Platform::EArtTeam::None);
+    if (ranged)
+        AddChild(root, "ShootPoint", glm::vec3(0.0f, 0.6f, 0.5f) * scale).AddComponent<CUnitShootPoint>();
 }
 
 enum class EFlight : uint8_t
@@ -141,7 +137,7 @@ void BuildProjectile(CObject& root, const SProjectileLook& look)
             break;
     }
     CObject& model = AddChild(root, "Model", glm::vec3(0.0f));
-    model.AddComponent<Platform::CRenderer>()->AddMaterial("Projectile");
+    Platform::CPlaceholderArt::DressProjectile(model, ToInt(look.Kind));
     if (look.SpinTurnsPerSecond > 0.0f)
         model.AddComponent<CProjectileRotation>()->speed = look.SpinTurnsPerSecond;
     root.AddComponent<Platform::CTrailRenderer>();
@@ -177,6 +173,7 @@ SEffectLook EffectLookOf(EParticleSystem kind)
     return {kind, 1, 0.5f, 0.5f};
 }
 
+// Each variant's emitter times the effect; its burst is what shows, and dies out before the emitter stops.
 void BuildEffect(CObject& root, const SEffectLook& look)
 {
     root.AddComponent<CParticleSystem>();
@@ -187,6 +184,7 @@ void BuildEffect(CObject& root, const SEffectLook& look)
     {
         CObject& variant = AddChild(root, "Variant", glm::vec3(0.0f));
         variant.AddComponent<Platform::CParticleEmitter>()->SetSettings(settings);
+        Platform::CPlaceholderArt::DressBurst(variant, static_cast<Platform::EArtBurst>(look.Kind));
         variant.AddComponent<CParticleSystemComponent>();
     }
 }
@@ -202,8 +200,9 @@ void RegisterIfMissing(const std::string& path, TBuild build)
 void RegisterBattleTemplates(const CResources& resources)
 {
     for (const CConfigUnit* config : resources.Units().GetAllConfigs())
-        RegisterIfMissing(config->Prefab(),
-                          [look = LookOf(*config)](CObject& root) { BuildUnit(root, look); });
+        RegisterIfMissing(config->Prefab(), [family = FamilyOf(*config), rank = ToInt(config->Rank()),
+                                             ranged = IsRanged(*config)](CObject& root)
+                          { BuildUnit(root, family, rank, ranged); });
     for (const CConfigProjectile* config : resources.Projectiles().GetAllConfigs())
         RegisterIfMissing(config->Prefab(), [look = ProjectileLookOf(config->Id())](CObject& root)
                           { BuildProjectile(root, look); });

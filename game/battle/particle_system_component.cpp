@@ -2,12 +2,14 @@
 
 #include "platform/effects/particle_emitter.h"
 #include "platform/object/object.h"
+#include "platform/render3d/particle_burst.h"
 
 namespace Pexora
 {
 void CParticleSystemComponent::Init()
 {
     particle = GetComponent<Platform::CParticleEmitter>();
+    burst = GetComponent<Platform::CParticleBurst>();
 }
 
 bool CParticleSystemComponent::IsActive() const
@@ -19,5 +21,7 @@ void CParticleSystemComponent::Play()
 {
     if (particle != nullptr)
         particle->Play();
+    if (burst != nullptr)
+        burst->Play();
 }
 }  // namespace Pexora

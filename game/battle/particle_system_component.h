@@ -4,12 +4,14 @@
 
 namespace Platform
 {
+class CParticleBurst;
 class CParticleEmitter;
-}
+}  // namespace Platform
 
 namespace Pexora
 {
-// One variant of an arena effect: the engine particle system on its object.
+// One variant of an arena effect: the engine particle system on its object, which times it, and the
+// particle burst beside it, if any, which shows it.
 class CParticleSystemComponent : public Platform::CComponent
 {
 public:
@@ -22,5 +24,6 @@ public:
 
 private:
     Platform::CParticleEmitter* particle = nullptr;
+    Platform::CParticleBurst* burst = nullptr;
 };
 }  // namespace Pexora

@@ -124,6 +124,12 @@ void CUnitBase::SetRotation(const glm::quat& rotation)
     Transform().SetRotation(rotation);
 }
 
+void CUnitBase::SetTeam(ETeam team)
+{
+    blackboard.Team = team;
+    material.SetTeam(team);
+}
+
 void CUnitBase::SetSpeed(float speed)
 {
     movement->SetSpeed(speed);

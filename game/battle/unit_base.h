@@ -57,6 +57,8 @@ public:
     void SetPosition(const glm::vec3& worldPosition);
     void SetPositionGrid(Vector2Int gridPosition) { blackboard.PositionGrid = gridPosition; }
     void SetRotation(const glm::quat& rotation);
+    // The side it fights for, in its blackboard and its look.
+    void SetTeam(ETeam team);
     void SetSpeed(float speed);
 
     // The saved record of the unit on its board cell, and of the unit in an inventory slot.

@@ -128,7 +128,7 @@ CUnitBase* CUnitManager::Merge(CUnitBase* first, CUnitBase* second)
     CUnitBase* merged = GetUnit(first->Config().MergeUnit());
     if (merged == nullptr)
         return nullptr;
-    merged->Blackboard().Team = ETeam::Player;
+    merged->SetTeam(ETeam::Player);
     Return(first);
     Return(second);
     AddUnit(merged);
@@ -292,7 +292,7 @@ CUnitBase* CUnitManager::GetUnit(EUnit type)
 
 void CUnitManager::Prepare(CUnitBase& unit, ETeam team)
 {
-    unit.Blackboard().Team = team;
+    unit.SetTeam(team);
     unit.SetRotation(team == ETeam::Player ? glm::quat(1.0f, 0.0f, 0.0f, 0.0f) : kEnemyRotation);
 }
 

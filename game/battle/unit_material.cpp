@@ -2,11 +2,13 @@
 
 #include "game/battle/unit_base.h"
 #include "game/battle/unit_command.h"
+#include "game/model/config_unit.h"
 #include "platform/core/format.h"
 #include "platform/core/log.h"
 #include "platform/object/object.h"
 #include "platform/object/world.h"
-#include "platform/render3d/renderer.h"
+#include "platform/render3d/mesh_renderer.h"
+#include "platform/render3d/placeholder_art.h"
 
 namespace Pexora
 {
@@ -15,11 +17,23 @@ void CUnitMaterial::Init()
     unit.Object().GetComponentsInChildren(renderers, true);
     for (Platform::CRenderer* renderer : renderers)
     {
+        if (body == nullptr)
+            body = dynamic_cast<Platform::CMeshRenderer*>(renderer);
         if (renderer->ShadowCastingMode() == Platform::EShadowCastingMode::ShadowsOnly)
             shadows.push_back(renderer);
         for (Platform::CMaterial& material : renderer->Materials())
             materials.push_back(&material);
     }
+}
+
+void CUnitMaterial::SetTeam(ETeam team)
+{
+    if (body == nullptr)
+        return;
+    // The art's families and teams carry the values of the unit types and teams.
+    const CConfigUnit& config = unit.Config();
+    Platform::CPlaceholderArt::RedressUnit(*body, static_cast<Platform::EArtFamily>(config.Type()),
+                                           ToInt(config.Rank()), static_cast<Platform::EArtTeam>(team));
 }
 
 void CUnitMaterial::OnUnitCommand(CUnitCommand* command)

@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "engine/foundation/action.h"
+#include "game/model/player_data_enums.h"
 #include "platform/render3d/material_property_block.h"
 
 namespace Platform
 {
 class CMaterial;
+class CMeshRenderer;
 class CRenderer;
 }  // namespace Platform
 
@@ -19,8 +21,8 @@ namespace Pexora
 class CUnitBase;
 class CUnitCommand;
 
-// The unit's look in battle: a flash when hit and a dissolve when it dies, written through one property
-// block shared by all its renderers.
+// The unit's look: its side's colours, and in battle a flash when hit and a dissolve when it dies,
+// written through one property block shared by all its renderers.
 //
 // The animations are stepped like routines (the first step at once, then once per later frame after
 // the frame's routines), but from fixed slots, so a hit allocates no routine frame.
@@ -39,6 +41,8 @@ public:
 
     // Finds every renderer below the unit and their materials.
     void Init();
+    // Dresses the body in the team's colours: a pooled unit may fight for either side.
+    void SetTeam(ETeam team);
 
     // Reacts once to each take-damage and death command.
     void OnUnitCommand(CUnitCommand* command);
@@ -79,6 +83,7 @@ private:
 
     CUnitBase& unit;
     std::vector<Platform::CRenderer*> renderers;
+    Platform::CMeshRenderer* body = nullptr;  // the model's renderer: the first mesh renderer below it
     std::vector<Platform::CRenderer*> shadows;
     std::vector<Platform::CMaterial*> materials;
     Platform::CMaterialPropertyBlock uniform;

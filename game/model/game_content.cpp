@@ -48,7 +48,7 @@ struct SCameraAnchor
 };
 constexpr SCameraAnchor kCameraAnchors[] = {
     {ECameraPosition::Arena, {0.0f, 15.0f, -13.0f}, {0.0f, 0.0f, -1.0f}},
-    {ECameraPosition::Battle, {0.0f, 17.0f, -15.0f}, {0.0f, 0.0f, 0.0f}},
+    {ECameraPosition::Battle, {0.0f, 15.0f, -11.5f}, {0.0f, 0.0f, 0.5f}},
     {ECameraPosition::Inventory, {0.0f, 13.0f, -13.0f}, {0.0f, 0.0f, -3.0f}},
     {ECameraPosition::World, {0.0f, 22.0f, -18.0f}, {0.0f, 0.0f, 0.0f}},
 };

@@ -1,5 +1,7 @@
 #include "platform/render3d/material.h"
 
+#include <algorithm>
+
 #include "platform/render3d/shader.h"
 
 namespace Platform
@@ -12,6 +14,25 @@ CMaterial::CMaterial(std::string name) : m_name(std::move(name))
 CMaterial::CMaterial(const CShader* shader) : CMaterial(shader != nullptr ? shader->Name() : "Default")
 {
     m_shader = shader;
+}
+
+CMaterial::CMaterial(const CMaterial& other)
+    : m_name(other.m_name), m_shader(other.m_shader), m_properties(other.m_properties)
+{
+    m_keywords.reserve(std::max(kTypicalKeywords, other.m_keywords.size()));
+    m_keywords = other.m_keywords;
+}
+
+CMaterial& CMaterial::operator=(const CMaterial& other)
+{
+    if (this == &other)
+        return *this;
+    m_name = other.m_name;
+    m_shader = other.m_shader;
+    m_keywords.reserve(std::max(kTypicalKeywords, other.m_keywords.size()));
+    m_keywords = other.m_keywords;
+    m_properties = other.m_properties;
+    return *this;
 }
 
 void CMaterial::EnableKeyword(std::string_view keyword)

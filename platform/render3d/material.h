@@ -21,6 +21,12 @@ public:
     explicit CMaterial(std::string name = "Default");
     // Named after its shader.
     explicit CMaterial(const CShader* shader);
+    // A copy keeps room for the typical keywords, so a renderer's copy switches them allocation-free too.
+    CMaterial(const CMaterial& other);
+    CMaterial& operator=(const CMaterial& other);
+    CMaterial(CMaterial&&) noexcept = default;
+    CMaterial& operator=(CMaterial&&) noexcept = default;
+    ~CMaterial() = default;
 
     const std::string& Name() const { return m_name; }
     const CShader* Shader() const { return m_shader; }

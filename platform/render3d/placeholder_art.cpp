@@ -175,7 +175,7 @@ SParticleBurstSettings BurstSettings(EArtBurst burst)
             break;
         case EArtBurst::Hit:
             settings = {
-                10, 0.3f, 3.0f, 4.0f, 0.1f, 0.2f, {{1.0f, 0.9f, 0.4f, 1.0f}, {1.0f, 0.5f, 0.1f, 1.0f}}};
+                14, 0.35f, 3.0f, 4.0f, 0.16f, 0.3f, {{1.0f, 0.9f, 0.4f, 1.0f}, {1.0f, 0.5f, 0.1f, 1.0f}}};
             break;
         case EArtBurst::Confetti:
             settings = {
@@ -190,15 +190,25 @@ SParticleBurstSettings BurstSettings(EArtBurst burst)
     }
     return settings;
 }
-}  // namespace
 
-CMeshRenderer& CPlaceholderArt::DressUnit(CObject& object, EArtFamily family, int rank, EArtTeam team)
+const SArtMeshes& UnitMeshes(EArtFamily family, int rank, EArtTeam team)
 {
     const uint64_t key = (1ull << 56) | (static_cast<uint64_t>(family) << 16) |
                          (static_cast<uint64_t>(std::clamp(rank, 1, kMaxRank)) << 8) |
                          static_cast<uint64_t>(team);
-    return CArtModel::AttachAll(object, "UnitArt",
-                                CArtModel::Cached(key, [&] { return MakeUnit(family, rank, team); }), 0.0f);
+    return CArtModel::Cached(key, [&] { return MakeUnit(family, rank, team); });
+}
+}  // namespace
+
+CMeshRenderer& CPlaceholderArt::DressUnit(CObject& object, EArtFamily family, int rank, EArtTeam team)
+{
+    return CArtModel::AttachAll(object, "UnitArt", UnitMeshes(family, rank, team), 0.0f);
+}
+
+void CPlaceholderArt::RedressUnit(CMeshRenderer& body, EArtFamily family, int rank, EArtTeam team)
+{
+    // A unit has no shining part, so its one renderer is the whole body.
+    body.SetMesh(UnitMeshes(family, rank, team).Solid);
 }
 
 SCellArt CPlaceholderArt::DressCell(CObject& object)

@@ -29,6 +29,8 @@ class CPlaceholderArt
 public:
     // The unit's body; its material understands "_HitParameter", "_DissolveParameter" and "_DISSOLVE".
     static CMeshRenderer& DressUnit(CObject& object, EArtFamily family, int rank, EArtTeam team);
+    // Gives a body made by DressUnit another look without making objects: a pooled unit changes sides.
+    static void RedressUnit(CMeshRenderer& body, EArtFamily family, int rank, EArtTeam team);
     // A 2 x 2 cell plate with its selection and merge highlights, centred on the object.
     static SCellArt DressCell(CObject& object);
     // A 2 x 2 arena tile with its top at y = 0; variants differ in shade and decoration.

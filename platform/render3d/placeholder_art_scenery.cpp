@@ -85,7 +85,8 @@ void AddGround(CArtModel& model, const SArenaPalette& palette, int variant)
     model.Box({0.0f, -kGroundDepth * 0.5f, 0.0f}, {kTile, kGroundDepth, kTile}, colour);
 }
 
-// A detail on a floor tile that differs between variants.
+// A detail on a floor tile that differs between variants. It stays below the top of a board cell's plate
+// (0.04 up), so it never shows through the plates.
 void AddGroundDetail(CArtModel& model, EArtArena arena, const SArenaPalette& palette, int variant)
 {
     const glm::vec3 at((Scatter(variant * 7) - 0.5f) * 1.2f, 0.0f, (Scatter(variant * 7 + 3) - 0.5f) * 1.2f);
@@ -110,13 +111,13 @@ void AddGroundDetail(CArtModel& model, EArtArena arena, const SArenaPalette& pal
             model.Box({kTile * 0.5f - 0.02f, 0.004f, 0.0f}, {0.04f, 0.008f, kTile}, palette.Wall);
             break;
         case EArtArena::Excavations:
-            model.Sphere(at, {0.18f, 0.1f, 0.14f}, palette.Prop);
+            model.Sphere(at, {0.18f, 0.06f, 0.14f}, palette.Prop);
             break;
         case EArtArena::Garden:
         case EArtArena::None:
             for (int blade = 0; blade < 3; ++blade)
-                model.Box(at + glm::vec3(0.06f * static_cast<float>(blade), 0.06f, 0.0f),
-                          {0.03f, 0.12f, 0.03f}, palette.Prop);
+                model.Box(at + glm::vec3(0.06f * static_cast<float>(blade), 0.0175f, 0.0f),
+                          {0.03f, 0.035f, 0.03f}, palette.Prop);
             break;
     }
 }
@@ -164,7 +165,7 @@ SArtMeshes MakeOutskirt(EArtArena arena)
 {
     const SArenaPalette& palette = ArenaPalette(arena);
     CArtModel model;
-    model.Box({0.0f, -kGroundDepth - 0.05f, 0.0f}, {60.0f, 0.1f, 60.0f}, palette.Outskirt);
+    model.Box({0.0f, -kGroundDepth - 0.05f, 0.0f}, {200.0f, 0.1f, 200.0f}, palette.Outskirt);
     for (int i = 0; i < kOutskirtProps; ++i)
     {
         const float angle = glm::two_pi<float>() * (static_cast<float>(i) + Scatter(i)) / kOutskirtProps;

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <csignal>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "tests/app/child_process.h"
+#include "tests/app/leak_check_off.h"
 #include "tests/app/scratch_folder.h"
 #include "tests/common/gl_window.h"
 #include "tests/common/png_reader.h"
@@ -75,19 +75,11 @@ TEST(PexoraExecutable, ScreenshotRunWritesTheWindowAsAPngFile)
         GTEST_SKIP() << "no OpenGL 3.3 context can be made here";
     CScratchFolder scratch;
     const auto shot = scratch.Path() / "shot.png";
-    // The OpenGL driver keeps allocations until the process ends; the game unloads it when its window
-    // closes, and a leak checker then blames them on the game (see tests/common/gl_window.cpp).
-    const char* sanitizer = std::getenv("ASAN_OPTIONS");
-    const std::string saved = sanitizer != nullptr ? sanitizer : "";
-    setenv("ASAN_OPTIONS", (saved + ":detect_leaks=0").c_str(), 1);
+    const PexoraTest::CLeakCheckOff leakCheckOff;
     const SProcessResult result = RunProcess(
         PEXORA_EXECUTABLE,
         {"--frames", "3", "--screenshot", shot.string(), "--data-dir", (scratch.Path() / "data").string()},
         scratch.Path());
-    if (sanitizer != nullptr)
-        setenv("ASAN_OPTIONS", saved.c_str(), 1);
-    else
-        unsetenv("ASAN_OPTIONS");
     EXPECT_EQ(result.ExitCode, 0) << result.Err;
     const auto image = PexoraTest::ReadPng(shot);
     ASSERT_TRUE(image);

@@ -84,7 +84,7 @@ TEST_F(ArenaGeneratorTest, TheTilesRingTheBoardWithWallsAndCornersAroundAFloor)
     EXPECT_EQ(rect.Depth, 12.0f);
     ASSERT_NE(Generator().Outskirt(), nullptr);
     EXPECT_EQ(Generator().MeshBatch()->Count(), 48u);
-    EXPECT_EQ(Generator().ShadowBatch()->Count(), 24u) << "walls and corners cast shadows";
+    EXPECT_EQ(Generator().ShadowBatch()->Count(), 0u) << "the placeholder tiles paint their shadows on";
 }
 
 TEST_F(ArenaGeneratorTest, TheUnitsWalkOnTheFloorAndRandomPointsLieOnTheBoard)

@@ -94,15 +94,18 @@ CUnitBase* CBattleTest::MakeLoneUnit(const CConfigUnit& config, ETeam team, cons
     EXPECT_NE(object, nullptr);
     auto* unit = object->GetComponent<CUnitBase>();
     EXPECT_TRUE(unit->Init(Units(), config, 10000 + loneUnits++));
-    unit->Blackboard().Team = team;
+    unit->SetTeam(team);
     unit->SetPosition(position);
     unit->StartBattle();
     return unit;
 }
 
-CUnitBase* CBattleTest::MakeDummy(EUnit kind, ETeam team, const glm::vec3& position)
+CUnitBase* CBattleTest::MakeDummy(EUnit kind, ETeam team, const glm::vec3& position,
+                                  const std::string& prefab)
 {
     CConfigUnit& config = CustomConfig(kind);
+    if (!prefab.empty())
+        config.prefab = prefab;
     SUnitStateConfig idle;
     idle.type = EUnitState::Idle;
     idle.waitingTime = 1e6f;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -90,8 +91,10 @@ protected:
     // manager neither steps it nor finds it as a target.
     Pexora::CUnitBase* MakeLoneUnit(const Pexora::CConfigUnit& config, Pexora::ETeam team,
                                     const glm::vec3& position);
-    // A lone unit that stands idle for the whole test.
-    Pexora::CUnitBase* MakeDummy(Pexora::EUnit kind, Pexora::ETeam team, const glm::vec3& position);
+    // A lone unit that stands idle for the whole test, made from the template at `prefab` when one is
+    // given, else from its kind's.
+    Pexora::CUnitBase* MakeDummy(Pexora::EUnit kind, Pexora::ETeam team, const glm::vec3& position,
+                                 const std::string& prefab = {});
 
     Pexora::CUnitManager& Units() const { return arena->UnitManager(); }
     Pexora::CArenaGrid& Grid() const { return arena->Grid(); }

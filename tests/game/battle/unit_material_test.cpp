@@ -1,13 +1,38 @@
+#include <string>
 #include <vector>
 
 #include "platform/object/object.h"
-#include "platform/render3d/renderer.h"
+#include "platform/object/templates.h"
+#include "platform/render3d/mesh_renderer.h"
+#include "platform/render3d/placeholder_shader.h"
 #include "tests/game/battle/battle_fixture.h"
 
 namespace
 {
 using namespace Pexora;
 using Platform::CRenderer;
+
+// Made art may bring renderers that only cast a shadow; the placeholder ant's shadow is painted on its
+// body. This ant has both.
+constexpr const char* kShadowedAnt = "Tests/ShadowedAnt";
+
+void RegisterShadowedAnt(const std::string& antTemplate)
+{
+    Platform::CTemplateRegistry::Register(
+        kShadowedAnt,
+        [ant = *Platform::CTemplateRegistry::Find(antTemplate)](Platform::CObject& root)
+        {
+            ant(root);
+            auto* shadow = root.World().CreateObject("Shadow", &root).AddComponent<CRenderer>();
+            shadow->SetShadowCastingMode(Platform::EShadowCastingMode::ShadowsOnly);
+            shadow->AddMaterial(Platform::CMaterial(&Platform::CPlaceholderShader::Get()));
+        });
+}
+
+const Platform::CMesh* Body(const CUnitBase& unit)
+{
+    return unit.GetComponentInChildren<Platform::CMeshRenderer>()->Mesh().get();
+}
 
 class UnitMaterialTest : public PexoraTest::CBattleTest
 {
@@ -18,7 +43,7 @@ protected:
         target = MakeDummy(EUnit::Melee_10, ETeam::Enemy, glm::vec3(0.0f, 0.0f, 2.0f));
         attacker = MakeDummy(EUnit::Melee_01, ETeam::Player, glm::vec3(0.0f, 0.0f, -2.0f));
         target->Object().GetComponentsInChildren(renderers, true);
-        ASSERT_EQ(renderers.size(), 2u);
+        ASSERT_FALSE(renderers.empty());
     }
 
     void Hit(CUnitBase& unit) { unit.DealDamage(SUnitDamage{attacker, unit.Blackboard().Position}); }
@@ -81,10 +106,12 @@ TEST_F(UnitMaterialTest, SecondHitRestartsTheFlashWhichStillEndsAtZero)
 
 TEST_F(UnitMaterialTest, DeathDissolvesAfterASecondAndReleaseRestoresTheLook)
 {
-    CUnitBase* victim = MakeDummy(EUnit::Melee_01, ETeam::Enemy, glm::vec3(2.0f, 0.0f, 2.0f));
+    RegisterShadowedAnt(CustomConfig(EUnit::Melee_01).Prefab());
+    CUnitBase* victim = MakeDummy(EUnit::Melee_01, ETeam::Enemy, glm::vec3(2.0f, 0.0f, 2.0f), kShadowedAnt);
     CUnitBase* killer = MakeDummy(EUnit::Range_20, ETeam::Player, glm::vec3(-2.0f, 0.0f, -2.0f));
     renderers.clear();
     victim->Object().GetComponentsInChildren(renderers, true);
+    ASSERT_EQ(renderers.size(), 2u) << "the body and the shadow";
     Steps(1);
     victim->DealDamage(SUnitDamage{killer, victim->Blackboard().Position});
     ASSERT_EQ(victim->ActiveState()->Type(), EUnitState::Death);
@@ -106,5 +133,23 @@ TEST_F(UnitMaterialTest, DeathDissolvesAfterASecondAndReleaseRestoresTheLook)
     EXPECT_TRUE(Shadow()->Enabled());
     EXPECT_FLOAT_EQ(Drawn(CUnitMaterial::HashDissolveParameter), 0.0f);
     EXPECT_FLOAT_EQ(Drawn(CUnitMaterial::HashHitParameter), 0.0f);
+}
+// A pooled unit may fight for either side: each spawn dresses it in its side's colours.
+TEST_F(UnitMaterialTest, UnitWearsTheColoursOfTheSideItIsSpawnedFor)
+{
+    CUnitBase* player = Spawn(EUnit::Melee_01, ETeam::Player);
+    CUnitBase* enemy = Spawn(EUnit::Melee_01, ETeam::Enemy);
+    ASSERT_TRUE(player != nullptr && enemy != nullptr);
+    ASSERT_NE(Body(*player), nullptr);
+    EXPECT_NE(Body(*player), Body(*enemy));
+    const Platform::CMesh* playerBody = Body(*player);
+
+    Units().Return(player);
+    Units().Return(enemy);
+    CUnitBase* first = Spawn(EUnit::Melee_01, ETeam::Enemy);
+    CUnitBase* second = Spawn(EUnit::Melee_01, ETeam::Player);
+    ASSERT_TRUE(first != nullptr && second != nullptr);
+    EXPECT_NE(Body(*first), playerBody);
+    EXPECT_EQ(Body(*second), playerBody);
 }
 }  // namespace

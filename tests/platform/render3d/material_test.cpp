@@ -7,6 +7,7 @@
 #include "platform/render3d/placeholder_shader.h"
 #include "platform/render3d/shader.h"
 #include "platform/render3d/texture.h"
+#include "tests/common/allocation_counter.h"
 #include "tests/common/log_capture.h"
 
 namespace
@@ -59,6 +60,26 @@ TEST(MaterialTest, DrawsLikeNeedsTheSameShaderKeywordsAndValues)
     b.SetFloat(kHit, 0.5f);
     EXPECT_FALSE(a.DrawsLike(b));
     EXPECT_FALSE(a.DrawsLike(CMaterial("Other")));
+}
+
+// A renderer keeps a copy of the material it is given; a dying unit's copy switches "_DISSOLVE" on
+// mid-battle, which must not allocate.
+TEST(MaterialTest, CopiesSwitchTheirFirstKeywordsWithoutAllocating)
+{
+    const CMaterial original(&Platform::CPlaceholderShader::Get());
+    CMaterial copied(original);
+    CMaterial assigned("Other");
+    assigned = original;
+    size_t allocations = 0;
+    {
+        const PexoraTest::CAllocationCounter counter;
+        copied.EnableKeyword("_DISSOLVE");
+        assigned.EnableKeyword("_DISSOLVE");
+        allocations = counter.Count();
+    }
+    EXPECT_EQ(allocations, 0u);
+    EXPECT_TRUE(copied.IsKeywordEnabled("_DISSOLVE"));
+    EXPECT_FALSE(original.IsKeywordEnabled("_DISSOLVE"));
 }
 
 TEST(MaterialPropertyBlockTest, SettingAgainReusesTheSlot)

@@ -121,6 +121,8 @@ TEST_F(PlaceholderArtTest, CellHasPlateAndTwoHighlightsOnTheirOwnObjects)
 TEST_F(PlaceholderArtTest, EveryArenaHasItsOwnTilesOutskirtAndDiorama)
 {
     std::set<std::tuple<float, float, float>> groundColours;
+    const float plateTop =
+        Bounds(*CPlaceholderArt::DressCell(world.CreateObject("Cell")).Plate->Mesh()).Max.y;
     for (int value = 1; value <= 6; ++value)
     {
         const auto arena = static_cast<EArtArena>(value);
@@ -129,9 +131,17 @@ TEST_F(PlaceholderArtTest, EveryArenaHasItsOwnTilesOutskirtAndDiorama)
         CPlaceholderArt::DressTile(ground, arena, EArtTile::Ground, 0);
         const CMesh& floor = *ground.GetComponentInChildren<CMeshRenderer>()->Mesh();
         EXPECT_NEAR(Bounds(floor).Size().x, 2.0f, 1e-4f);
-        EXPECT_LE(Bounds(floor).Max.y, 0.2f);
         const glm::vec3 colour = floor.Vertices()[0].Color;
         groundColours.emplace(colour.r, colour.g, colour.b);
+        for (int variant = 0; variant < 3; ++variant)
+        {
+            Platform::CObject& tile = world.CreateObject("Ground");
+            CPlaceholderArt::DressTile(tile, arena, EArtTile::Ground, variant);
+            std::vector<CMeshRenderer*> parts;
+            tile.GetComponentsInChildren(parts);
+            for (const CMeshRenderer* part : parts)
+                EXPECT_LT(Bounds(*part->Mesh()).Max.y, plateTop) << "the floor never shows through a plate";
+        }
 
         Platform::CObject& wall = world.CreateObject("Wall");
         CPlaceholderArt::DressTile(wall, arena, EArtTile::Wall, 1);
