@@ -225,13 +225,10 @@ void CArenaGenerator::BatchArena()
 
 void CArenaGenerator::PlaceOutskirt(const std::string& templatePath)
 {
-    Platform::CObject* copy = World().Instantiate(templatePath, &Object());
-    outskirt = copy != nullptr ? copy->GetComponent<CArenaOutskirt>() : nullptr;
+    outskirt = World().InstantiateWith<CArenaOutskirt>(templatePath, &Object());
     if (outskirt == nullptr)
     {
         Platform::CLog::Error(Platform::Format("Arena outskirt {0} not found", templatePath));
-        if (copy != nullptr)
-            World().Destroy(copy);
         return;
     }
     outskirt->Init();
@@ -240,8 +237,8 @@ void CArenaGenerator::PlaceOutskirt(const std::string& templatePath)
     for (const CBatchComponent* batch : outskirt->BatchComponents())
         if (batch->type == EBatchType::Static)
             AppendRenderers(meshes, shadows, *batch);
-    MakeBatch(*copy, "MeshBatch").Combine(meshes);
-    MakeBatch(*copy, "ShadowBatch").Combine(shadows);
+    MakeBatch(outskirt->Object(), "MeshBatch").Combine(meshes);
+    MakeBatch(outskirt->Object(), "ShadowBatch").Combine(shadows);
 }
 
 CStaticBatch& CArenaGenerator::MakeBatch(Platform::CObject& parent, const char* name) const

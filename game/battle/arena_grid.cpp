@@ -83,8 +83,7 @@ void CArenaGrid::Release()
 
 CArenaGridElement* CArenaGrid::MakeElement()
 {
-    Platform::CObject* copy = World().Instantiate(kCellTemplate, &Object());
-    CArenaGridElement* cell = copy != nullptr ? copy->GetComponent<CArenaGridElement>() : nullptr;
+    CArenaGridElement* cell = World().InstantiateWith<CArenaGridElement>(kCellTemplate, &Object());
     if (cell == nullptr)
     {
         Platform::CLog::Error(Platform::Format("Cell template {0} not found", kCellTemplate), &Object());

@@ -66,14 +66,11 @@ void CParticleSystemManager::Instantiate(EParticleSystem type, int count)
         return;
     for (int i = 0; i < count; ++i)
     {
-        Platform::CObject* object = World().Instantiate(config->Prefab(), &Object());
-        CParticleSystem* effect = object != nullptr ? object->GetComponent<CParticleSystem>() : nullptr;
+        CParticleSystem* effect = World().InstantiateWith<CParticleSystem>(config->Prefab(), &Object());
         if (effect == nullptr)
         {
             Platform::CLog::Error(Platform::Format("Effect template {0} of {1} is missing or has no effect",
                                                    config->Prefab(), EnumName(type)));
-            if (object != nullptr)
-                World().Destroy(object);
             return;
         }
         effect->Init(*this, *config);

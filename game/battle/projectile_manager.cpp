@@ -74,15 +74,12 @@ void CProjectileManager::Instantiate(EProjectile type, int count)
         return;
     for (int i = 0; i < count; ++i)
     {
-        Platform::CObject* object = World().Instantiate(config->Prefab(), &Object());
-        CProjectile* projectile = object != nullptr ? object->GetComponent<CProjectile>() : nullptr;
+        CProjectile* projectile = World().InstantiateWith<CProjectile>(config->Prefab(), &Object());
         if (projectile == nullptr)
         {
             Platform::CLog::Error(
                 Platform::Format("Projectile template {0} of {1} is missing or has no projectile",
                                  config->Prefab(), EnumName(type)));
-            if (object != nullptr)
-                World().Destroy(object);
             return;
         }
         projectile->Init(*this, *config);

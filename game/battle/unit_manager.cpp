@@ -261,19 +261,16 @@ void CUnitManager::Instantiate(EUnit type, int count)
         return;
     for (int i = 0; i < count; ++i)
     {
-        Platform::CObject* object = World().Instantiate(config->Prefab(), &Object());
-        CUnitBase* unit = object != nullptr ? object->GetComponent<CUnitBase>() : nullptr;
+        CUnitBase* unit = World().InstantiateWith<CUnitBase>(config->Prefab(), &Object());
         if (unit == nullptr)
         {
             Platform::CLog::Error(Platform::Format("Unit template {0} of {1} is missing or has no unit",
                                                    config->Prefab(), EnumName(type)));
-            if (object != nullptr)
-                World().Destroy(object);
             return;
         }
         if (!unit->Init(*this, *config, index++))
         {
-            World().Destroy(object);
+            World().Destroy(&unit->Object());
             return;
         }
         queue->second.Add(unit);

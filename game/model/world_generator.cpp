@@ -32,8 +32,7 @@ void CWorldGenerator::GenerateWorlds()
         const CConfigWorld* config = resources->Worlds().GetConfig(entry.Value);
         if (config == nullptr)
             continue;
-        Platform::CObject* copy = World().Instantiate(config->WorldGraphics(), &Object());
-        graphics = copy != nullptr ? copy->GetComponent<CWorldGraphics>() : nullptr;
+        graphics = World().InstantiateWith<CWorldGraphics>(config->WorldGraphics(), &Object());
         if (graphics == nullptr)
         {
             Platform::CLog::Error(

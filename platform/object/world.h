@@ -83,6 +83,17 @@ public:
     CObject& CreateObject(std::string name, CObject* parent = nullptr);
     // Makes an object from a registered template; null when no template has that path.
     CObject* Instantiate(const std::string& templatePath, CObject* parent = nullptr);
+    // The same, handing back the copy's T; null when there is no such template or the copy has no T
+    // (then the copy is destroyed). Logs nothing: the caller knows what it asked for.
+    template <typename T>
+    T* InstantiateWith(const std::string& templatePath, CObject* parent = nullptr)
+    {
+        CObject* copy = Instantiate(templatePath, parent);
+        T* component = copy != nullptr ? copy->GetComponent<T>() : nullptr;
+        if (component == nullptr && copy != nullptr)
+            Destroy(copy);
+        return component;
+    }
     void Destroy(CObject* object);
     void Destroy(CComponent* component);
 
