@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <thread>
 
 #include "app/quit_signals.h"
 #include "game/model/game_content.h"
@@ -107,7 +108,12 @@ bool CApplication::SetUpRenderer()
 {
     // A real window has an OpenGL context to draw into; a headless one gets a device that draws nothing.
     if (HasGlContext())
+    {
+        // The quality setting caps the frame rate at the screen's rate or below.
+        if (const int hertz = static_cast<const Platform::CSdlWindow&>(*m_window).RefreshRate(); hertz > 0)
+            Platform::CGraphicsSettings::Get().SetScreenRefreshRate(hertz);
         m_device = Platform::CGlGraphicsDevice::Create();
+    }
     else
         m_device = std::make_unique<Platform::CNullGraphicsDevice>();
     if (!m_device)
@@ -176,6 +182,7 @@ int CApplication::Run()
                 break;
         }
         m_window->Present();
+        WaitForFrameCap();
         ++m_framesRun;
     }
     Quit();
@@ -222,6 +229,17 @@ double CApplication::NextFrameSeconds()
     const std::chrono::duration<double> elapsed = now - m_lastFrame;
     m_lastFrame = now;
     return elapsed.count();
+}
+
+void CApplication::WaitForFrameCap() const
+{
+    // Only real-time windowed frames are capped; fixed-step runs go as fast as they can.
+    const int rate = Platform::CGraphicsSettings::Get().TargetFrameRate();
+    if (m_options.Headless || !m_options.Screenshot.empty() || rate <= 0)
+        return;
+    std::this_thread::sleep_until(m_lastFrame +
+                                  std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                      std::chrono::duration<double>(1.0 / rate)));
 }
 
 void CApplication::RenderSilentAudio(double frameSeconds)

@@ -39,7 +39,8 @@ inline constexpr int kExitBadArguments = 2;
 //   2. world.Step (see platform/object/world.h for the order inside, rendering included);
 //   3. a silent audio device mixes the frame's length of sound, since nothing else drains it;
 //   4. after the last frame of a --screenshot run, the window's image is saved;
-//   5. the window presents the frame.
+//   5. the window presents the frame, and a windowed run waits out the rest of the frame that the
+//      quality setting's frame-rate cap allows.
 // The loop ends after the frame limit, on a quit request from the window or the game, or on SIGINT or
 // SIGTERM; then the world quits (OnAppQuit to every component, every object destroyed) and the window
 // closes. A game that asked to quit (it could not start) gives its exit code and reason.
@@ -86,6 +87,8 @@ private:
     bool TakeScreenshot();
     bool HandleAppEvents();  // false once the window asked to quit
     double NextFrameSeconds();
+    // Holds a windowed frame until the quality setting's frame rate allows the next.
+    void WaitForFrameCap() const;
     void RenderSilentAudio(double frameSeconds);
     void Quit();
 

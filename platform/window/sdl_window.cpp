@@ -226,6 +226,14 @@ SWindowSize CSdlWindow::Size() const
     return size;
 }
 
+int CSdlWindow::RefreshRate() const
+{
+    SDL_DisplayMode mode{};
+    if (SDL_GetWindowDisplayMode(m_window, &mode) != 0)
+        return 0;
+    return mode.refresh_rate;
+}
+
 void CSdlWindow::UpdateViewport()
 {
     int width = 0;

@@ -23,6 +23,8 @@ public:
     void Poll() override;
     void Present() override;
     SWindowSize Size() const override;
+    // Of the display the window is on; 0 when SDL does not know it. [Units: Hz]
+    int RefreshRate() const;
     const CWindowEvents& Events() const override { return m_events; }
 
 private:
