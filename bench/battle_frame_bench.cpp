@@ -8,7 +8,6 @@
 #include <DetourCrowd.h>
 #include <benchmark/benchmark.h>
 
-#include "game/battle/arena_level_controller.h"
 #include "game/battle/arena_scene.h"
 #include "platform/navigation/nav_agent.h"
 #include "tests/game/battle/battle_arena.h"
