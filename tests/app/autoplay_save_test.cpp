@@ -76,11 +76,17 @@ std::vector<std::string> SavedUnits(const CResources& resources)
 
 // Once per round, before the scripted player acts on it: the board and the inventory hold exactly the
 // saved units, and the last battle's coins were paid.
+// What the checker saw; it outlives the checker, which goes with the world when the run ends.
+struct SRoundsSeen
+{
+    int Rounds = 0;
+    int LevelFought = 0;
+};
+
 class CRoundChecker : public Platform::CComponent
 {
 public:
-    int Rounds = 0;
-    int LevelFought = 0;
+    explicit CRoundChecker(SRoundsSeen& roundsSeen) : seen(roundsSeen) {}
 
 protected:
     void Tick() override
@@ -96,7 +102,7 @@ protected:
         const CPlayerDataManager& playerData = *controller->PlayerDataManager();
         if (arena.LevelController().IsBattleActive())
         {
-            LevelFought = playerData.Progress().Level();
+            seen.LevelFought = playerData.Progress().Level();
             return;
         }
         // The wheel has been closed and the next round arranged from the save: the player has not acted
@@ -110,15 +116,16 @@ protected:
 private:
     void CheckRound(CArena& arena, const CPlayerDataManager& playerData)
     {
-        ++Rounds;
-        SCOPED_TRACE("after battle " + std::to_string(Rounds));
+        ++seen.Rounds;
+        SCOPED_TRACE("after battle " + std::to_string(seen.Rounds));
         const std::vector<std::string> live = LiveUnits(arena, playerData);
         EXPECT_EQ(live, SavedUnits(*CBaseGame::Instance()->Resources()));
         EXPECT_FALSE(live.empty()) << "the player keeps an army";
         // At least half the reward of the level fought came in, whatever was spent before.
-        EXPECT_GE(playerData.Currency().GetCurrency(ECurrency::SoftCurrency).Value, LevelFought * 25);
+        EXPECT_GE(playerData.Currency().GetCurrency(ECurrency::SoftCurrency).Value, seen.LevelFought * 25);
     }
 
+    SRoundsSeen& seen;
     bool wheelSeen = false;
 };
 
@@ -134,10 +141,11 @@ TEST(AutoplaySaveTest, ThirtyBattlesFromANewPlayerLoseNoUnitAndProgress)
     options.Frames = kMaxFrames;
     CApplication app(options);
     ASSERT_TRUE(app.Start());
-    CRoundChecker* checker = app.World().CreateObject("RoundChecker").AddComponent<CRoundChecker>();
+    SRoundsSeen seen;
+    app.World().CreateObject("RoundChecker").AddComponent<CRoundChecker>(seen);
     ASSERT_EQ(app.Run(), kExitOk);
     // The run ends with the last battle's wheel.
-    EXPECT_GE(checker->Rounds, kBattles - 1);
-    EXPECT_GT(checker->LevelFought, 4) << "the scripted player gets past the first levels";
+    EXPECT_GE(seen.Rounds, kBattles - 1);
+    EXPECT_GT(seen.LevelFought, 4) << "the scripted player gets past the first levels";
 }
 }  // namespace
