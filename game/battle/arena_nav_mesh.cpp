@@ -13,6 +13,7 @@ CArenaNavMesh::CArenaNavMesh()
 {
     Platform::SNavCrowdSettings settings;
     settings.MaxAgentRadius = kMaxAgentRadius;
+    settings.MaxAgents = kMaxAgents;
     crowd = std::make_unique<Platform::CNavCrowd>(surface, settings);
 }
 

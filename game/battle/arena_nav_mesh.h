@@ -23,6 +23,8 @@ public:
     static constexpr float kSampleDistance = 10.0f;
     // The boss's agent is the widest. [Units: wu]
     static constexpr float kMaxAgentRadius = 1.0f;
+    // Room for every unit of both teams on the largest boards, with their pools grown.
+    static constexpr int kMaxAgents = 256;
 
     CArenaNavMesh();
     ~CArenaNavMesh() override;

@@ -20,6 +20,9 @@ namespace Pexora
 namespace
 {
 constexpr int kLeftButton = 0;
+// The basic ants of the two buy buttons.
+constexpr EUnit kMeleeUnit = EUnit::Melee_01;
+constexpr EUnit kRangeUnit = EUnit::Range_01;
 }  // namespace
 
 CAutoplay::CAutoplay(CArena& playedArena, CCameraController& cameraController,
@@ -81,6 +84,10 @@ void CAutoplay::Arrange()
         step = EStep::Battle;
         return;
     }
+    // The buy buttons and Fight are on the arena menu: while it is closed (the wheel just closed, a
+    // switch to the world map under way) there is nothing to press.
+    if (!menus.IsArenaOpen())
+        return;
     while (TryBuyUnit())
     {
     }
@@ -101,13 +108,25 @@ bool CAutoplay::TryBuyUnit()
 {
     IArenaServices& services = arena.Services();
     CPlayerDataManager& playerData = services.PlayerData();
-    const SCurrency price = services.Economy().ComputeUnitPrice(EUnitType::Melee);
+    // The ranged button shows once the tutorial has reached it; of the buttons shown, the cheaper.
+    EUnitType type = EUnitType::Melee;
+    SCurrency price = services.Economy().ComputeUnitPrice(EUnitType::Melee);
+    if (playerData.Progress().TutorialState() >= ETutorialState::BuyUnitRange)
+    {
+        const SCurrency rangePrice = services.Economy().ComputeUnitPrice(EUnitType::Range);
+        if (rangePrice.Value < price.Value)
+        {
+            type = EUnitType::Range;
+            price = rangePrice;
+        }
+    }
     if (arena.Grid().IsGridOccupied() || price.Id == ECurrency::None ||
         !playerData.Currency().HaveCurrency(price.Id, price.Value))
         return false;
-    if (arena.UnitManager().Spawn(EUnit::Melee_01, ETeam::Player) == nullptr)
+    if (arena.UnitManager().Spawn(type == EUnitType::Melee ? kMeleeUnit : kRangeUnit, ETeam::Player) ==
+        nullptr)
         return false;
-    playerData.Progress().BuyUnit(EUnitType::Melee);
+    playerData.Progress().BuyUnit(type);
     playerData.Currency().SpendCurrency(price.Id, price.Value);
     return true;
 }

@@ -33,8 +33,8 @@ struct SAutoplayBattle
 };
 
 // A scripted player for tests and benchmarks: it plays as a person would, through the entry points that
-// input drives. Each round it buys rank-1 melee ants while its coins and the board allow (as the buy
-// button does), drags equal units onto each other with the pointer until nothing merges, presses
+// input drives. Each round it buys rank-1 ants while its coins and the board allow (the cheaper of
+// the buy buttons shown), drags equal units onto each other with the pointer until nothing merges, presses
 // Fight, waits for the battle's end and closes the reward wheel. Call Update once after every frame.
 class CAutoplay
 {

@@ -94,7 +94,7 @@ void CGameController::Init()
     inputController->Init(InputSource(), cameraController, &physicsWorld);
     cameraController->Init(*inputController, SGamePlatform::Get().UiRaycaster);
     gameSystemManager->Init(resources, *baseGame->SceneManager(), gameScreen);
-    menuManager->Init();
+    menuManager->Init(playerDataManager.get());
     gameScreen->Init();
     escapeController->Init(*inputController);
     particlesManager->Init();

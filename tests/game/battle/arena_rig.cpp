@@ -12,6 +12,7 @@
 #include "platform/camera/camera.h"
 #include "platform/object/object.h"
 #include "platform/physics/collider.h"
+#include "tests/game/battle/battle_arena.h"
 
 namespace PexoraTest
 {
@@ -19,15 +20,8 @@ using namespace Pexora;
 
 const CResources& ArenaResources()
 {
-    static CResources resources;
-    static const bool loaded = []
-    {
-        const SConfigLoadResult result = resources.Init();
-        EXPECT_TRUE(result.IsOk()) << result.Message;
-        return result.IsOk();
-    }();
-    (void)loaded;
-    return resources;
+    EXPECT_TRUE(BattleResourcesLoaded()) << "the shipped configs load";
+    return BattleResources();
 }
 
 int CRecordingArenaServices::Count(EAudio sound) const

@@ -27,13 +27,6 @@ protected:
         }
         Units().StartBattle();
     }
-    void EndBattle()
-    {
-        Units().Release();
-        Projectiles().Release();
-        Grid().ReleaseUnits();
-    }
-
     // FNV-1a over every unit's kind, team, health and position to a hundredth of a unit.
     uint64_t StateHash() const
     {

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/application.h"
+#include "game/battle/arena.h"
+#include "game/battle/arena_controller.h"
+#include "game/battle/arena_grid.h"
+#include "game/battle/arena_grid_element.h"
+#include "game/battle/arena_level_controller.h"
+#include "game/battle/unit_base.h"
+#include "game/interface/menu_manager.h"
+#include "game/model/base_game.h"
+#include "game/model/game_controller.h"
+#include "game/model/game_system_manager.h"
+#include "game/model/player_data_manager.h"
+#include "game/model/save_handler_pexora.h"
+#include "platform/core/random.h"
+#include "platform/object/component.h"
+#include "platform/object/world.h"
+#include "tests/app/scratch_folder.h"
+
+namespace
+{
+using namespace Pexora;
+
+constexpr int kBattles = 30;
+constexpr uint32_t kSeed = 1;
+// Ends a run whose player got stuck: a minute of game time per battle is plenty.
+constexpr uint64_t kMaxFrames = kBattles * 60 * 60;
+
+// A player unit as the board, the inventory or the save file holds it.
+std::string Describe(EUnit kind, Vector2Int cell, Vector2Int inventory)
+{
+    return EnumName(kind) + " cell " + ToText(cell) + " inventory " + ToText(inventory);
+}
+
+std::vector<std::string> Sorted(std::vector<std::string> units)
+{
+    std::sort(units.begin(), units.end());
+    return units;
+}
+
+// The player's units standing on the board's cells and those in the inventory, as the running game has them.
+std::vector<std::string> LiveUnits(CArena& arena, const CPlayerDataManager& playerData)
+{
+    std::vector<std::string> units;
+    for (const CArenaGridElement* cell : arena.Grid().Elements())
+        if (cell != nullptr && cell->Team == ETeam::Player && cell->Unit() != nullptr)
+            units.push_back(Describe(cell->Unit()->Config().Id(), cell->PositionGrid, Vector2Int(-1, -1)));
+    for (const SUnit& unit : playerData.Units().GetUnits())
+        if (unit.Team() == ETeam::Player && unit.Inventory.x >= 0)
+            units.push_back(Describe(unit.Unit(), unit.Position, unit.Inventory));
+    return Sorted(units);
+}
+
+// The player's units in PlayerData.bin, read by a second player data manager.
+std::vector<std::string> SavedUnits(const CResources& resources)
+{
+    // A new player record draws from the game's random generator; the game must play on as unobserved.
+    const Platform::CRandom gameRandom = Platform::CRandom::Shared();
+    const CSaveHandlerPexora saveHandler;
+    CPlayerDataManager saved(saveHandler, resources);
+    EXPECT_EQ(saved.Load(), EPlayerDataLoadResult::Loaded);
+    std::vector<std::string> units;
+    for (const SUnit& unit : saved.Units().GetUnits())
+        if (unit.Team() == ETeam::Player)
+            units.push_back(Describe(unit.Unit(), unit.Position, unit.Inventory));
+    Platform::CRandom::Shared() = gameRandom;
+    return Sorted(units);
+}
+
+// Once per round, before the scripted player acts on it: the board and the inventory hold exactly the
+// saved units, and the last battle's coins were paid.
+// What the checker saw; it outlives the checker, which goes with the world when the run ends.
+struct SRoundsSeen
+{
+    int Rounds = 0;
+    int LevelFought = 0;
+};
+
+class CRoundChecker : public Platform::CComponent
+{
+public:
+    explicit CRoundChecker(SRoundsSeen& roundsSeen) : seen(roundsSeen) {}
+
+protected:
+    void Tick() override
+    {
+        if (CGameController::IsNull() || CBaseGame::IsNull())
+            return;
+        CGameController* controller = CGameController::Instance();
+        CArenaController* arenaController =
+            controller->GameSystemManager()->TryGetController<CArenaController>();
+        if (arenaController == nullptr || arenaController->Arena() == nullptr)
+            return;
+        CArena& arena = *arenaController->Arena();
+        const CPlayerDataManager& playerData = *controller->PlayerDataManager();
+        if (arena.LevelController().IsBattleActive())
+        {
+            seen.LevelFought = playerData.Progress().Level();
+            return;
+        }
+        // The wheel has been closed and the next round arranged from the save: the player has not acted
+        // on it yet.
+        if (controller->MenuManager()->ArenaWheel().IsOpen())
+            wheelSeen = true;
+        else if (std::exchange(wheelSeen, false))
+            CheckRound(arena, playerData);
+    }
+
+private:
+    void CheckRound(CArena& arena, const CPlayerDataManager& playerData)
+    {
+        ++seen.Rounds;
+        SCOPED_TRACE("after battle " + std::to_string(seen.Rounds));
+        const std::vector<std::string> live = LiveUnits(arena, playerData);
+        EXPECT_EQ(live, SavedUnits(*CBaseGame::Instance()->Resources()));
+        EXPECT_FALSE(live.empty()) << "the player keeps an army";
+        // At least half the reward of the level fought came in, whatever was spent before.
+        EXPECT_GE(playerData.Currency().GetCurrency(ECurrency::SoftCurrency).Value, seen.LevelFought * 25);
+    }
+
+    SRoundsSeen& seen;
+    bool wheelSeen = false;
+};
+
+TEST(AutoplaySaveTest, ThirtyBattlesFromANewPlayerLoseNoUnitAndProgress)
+{
+    PexoraTest::CScratchFolder scratch;
+    SAppOptions options;
+    options.Headless = true;
+    options.DataDir = (scratch.Path() / "data").string();
+    options.Autoplay = true;
+    options.Battles = kBattles;
+    options.Seed = kSeed;
+    options.Frames = kMaxFrames;
+    CApplication app(options);
+    ASSERT_TRUE(app.Start());
+    SRoundsSeen seen;
+    app.World().CreateObject("RoundChecker").AddComponent<CRoundChecker>(seen);
+    ASSERT_EQ(app.Run(), kExitOk);
+    // The run ends with the last battle's wheel.
+    EXPECT_GE(seen.Rounds, kBattles - 1);
+    EXPECT_GT(seen.LevelFought, 4) << "the scripted player gets past the first levels";
+}
+}  // namespace
