@@ -15,14 +15,12 @@ using VelmoEngine::CMenuStrategyComplexAnimator;
 using VelmoEngine::CMenuStrategySimpleAnimator;
 using VelmoEngine::EMenuState;
 
-// Frames of an eighth of a second, exact in binary, so sums of steps are exact too.
-constexpr double kEighth = 0.125;
 const int kAnim = CAnimator::StringToHash("Anim");
 const int kOpening = CAnimator::StringToHash("Opening");
 const int kClosing = CAnimator::StringToHash("Closing");
 const int kSpeed = CAnimator::StringToHash("SpeedMultiplicator");
 
-class MenuStrategyAnimatorTest : public MenuFixture
+class MenuStrategyAnimatorTest : public MenuStrategyFixture
 {
 protected:
     CRecordingMenu* MenuWith(std::shared_ptr<const VelmoEngine::CMenuStrategyBase> strategy, int id = 1)
@@ -50,22 +48,6 @@ protected:
         anim->AddState("Closing", stateSeconds);
         anim->SetEnabled(false);
         return anim;
-    }
-    void Init()
-    {
-        manager->Init();
-        world.Step(kEighth);  // so the frame's delta is an eighth already when a menu starts
-    }
-    // Frames stepped until the menu reaches the state, at most 100.
-    int FramesUntil(const VelmoEngine::CMenuBase& menu, EMenuState state)
-    {
-        int frames = 0;
-        while (menu.MenuState() != state && frames < 100)
-        {
-            world.Step(kEighth);
-            ++frames;
-        }
-        return frames;
     }
     void Close(int id = 1) { manager->CloseMenu(id, Completed("closed"), Failed("close failed")); }
 };

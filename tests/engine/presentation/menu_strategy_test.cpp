@@ -15,10 +15,7 @@ namespace
 {
 using VelmoEngine::EMenuState;
 
-// Frames of an eighth of a second, exact in binary, so sums of steps are exact too.
-constexpr double kEighth = 0.125;
-
-class MenuStrategyTest : public MenuFixture
+class MenuStrategyTest : public MenuStrategyFixture
 {
 protected:
     template <typename Strategy>
@@ -28,22 +25,6 @@ protected:
         menu->log = nullptr;
         menu->strategies.push_back(std::move(strategy));
         return menu;
-    }
-    void Init()
-    {
-        manager->Init();
-        world.Step(kEighth);  // so the frame's delta is an eighth already when a menu starts
-    }
-    // Frames stepped until the menu reaches the state, at most 100.
-    int FramesUntil(const VelmoEngine::CMenuBase& menu, EMenuState state)
-    {
-        int frames = 0;
-        while (menu.MenuState() != state && frames < 100)
-        {
-            world.Step(kEighth);
-            ++frames;
-        }
-        return frames;
     }
     static std::shared_ptr<VelmoEngine::CMenuStrategyBlend> Blend(float speed, float delay = 0.0f)
     {

@@ -240,4 +240,29 @@ protected:
     SCallLog log;
     VelmoEngine::CMenuManagerBase* manager = nullptr;
 };
+
+// For strategies timed in frames of an eighth of a second, exact in binary, so sums of steps are
+// exact too.
+class MenuStrategyFixture : public MenuFixture
+{
+protected:
+    static constexpr double kEighth = 0.125;
+
+    void Init()
+    {
+        manager->Init();
+        world.Step(kEighth);  // so the frame's delta is an eighth already when a menu starts
+    }
+    // Frames stepped until the menu reaches the state, at most 100.
+    int FramesUntil(const VelmoEngine::CMenuBase& menu, VelmoEngine::EMenuState state)
+    {
+        int frames = 0;
+        while (menu.MenuState() != state && frames < 100)
+        {
+            world.Step(kEighth);
+            ++frames;
+        }
+        return frames;
+    }
+};
 }  // namespace PexoraTest
