@@ -19,6 +19,12 @@ struct SAppOptions
     bool Autoplay = false;            // a scripted player plays (tests and benchmarks)
     std::optional<uint64_t> Battles;  // with Autoplay: quit after this many battles
     std::string Screenshot;  // after the last frame the window's image goes to this PNG file; needs Frames
+    // Windowed frames step by the fixed headless frame time too (tests of a window that must replay
+    // alike whatever the machine's speed); no flag sets it.
+    bool FixedFrameStep = false;
+
+    // Headless and --screenshot runs always step by the fixed frame time.
+    bool StepsFixed() const { return Headless || !Screenshot.empty() || FixedFrameStep; }
 };
 
 struct SAppOptionsResult

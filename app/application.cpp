@@ -223,7 +223,7 @@ bool CApplication::HandleAppEvents()
 
 double CApplication::NextFrameSeconds()
 {
-    if (m_options.Headless || !m_options.Screenshot.empty())
+    if (m_options.StepsFixed())
         return kHeadlessFrameSeconds;
     const auto now = std::chrono::steady_clock::now();
     const std::chrono::duration<double> elapsed = now - m_lastFrame;
@@ -235,7 +235,7 @@ void CApplication::WaitForFrameCap() const
 {
     // Only real-time windowed frames are capped; fixed-step runs go as fast as they can.
     const int rate = Platform::CGraphicsSettings::Get().TargetFrameRate();
-    if (m_options.Headless || !m_options.Screenshot.empty() || rate <= 0)
+    if (m_options.StepsFixed() || rate <= 0)
         return;
     std::this_thread::sleep_until(m_lastFrame +
                                   std::chrono::duration_cast<std::chrono::steady_clock::duration>(

@@ -76,6 +76,8 @@ protected:
         Pexora::SAppOptions options;
         options.DataDir = (scratch.Path() / "data").string();
         options.Frames = kFrameLimit;
+        // The ad's seconds count in frames, so a slow machine does not end it before it is drawn.
+        options.FixedFrameStep = true;
         app = std::make_unique<CApplication>(options);
         auto input = std::make_unique<Platform::CScriptedInputSource>();
         player = input.get();
