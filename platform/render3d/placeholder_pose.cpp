@@ -64,7 +64,8 @@ SPose PoseOf(int state, float time)
     }
     else if (state == kAttack)
     {
-        const float lunge = std::pow(std::sin(kPi * once), 2.0f);
+        const float reach = std::sin(kPi * once);
+        const float lunge = reach * reach;  // eases out of and back into the stance
         pose.Offset.z = kLungeReach * lunge;
         pose.Angles.x = kLungeDip * lunge;
     }
