@@ -103,15 +103,13 @@ TEST_F(PlaceholderPoseTest, WalkFollowsTheAnimatorSpeed)
 
 TEST_F(PlaceholderPoseTest, WithoutAStateTheBodyRests)
 {
-    world.Step(0.1);
-    EXPECT_EQ(body->LocalPosition(), glm::vec3(0.0f));
-    Platform::CWorld other;
     Platform::CTransform& lone =
-        Platform::CPlaceholderArt::DressUnit(other.CreateObject("Lone"), Platform::EArtFamily::Ranged, 1,
+        Platform::CPlaceholderArt::DressUnit(world.CreateObject("Lone"), Platform::EArtFamily::Ranged, 1,
                                              Platform::EArtTeam::Enemy)
             .Object()
             .Transform();
-    other.Step(0.1);
+    world.Step(0.1);
+    EXPECT_EQ(body->LocalPosition(), glm::vec3(0.0f)) << "nothing played yet";
     EXPECT_EQ(lone.LocalPosition(), glm::vec3(0.0f)) << "no animator to follow";
 }
 }  // namespace
