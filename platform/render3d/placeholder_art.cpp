@@ -9,6 +9,7 @@
 #include "platform/render3d/art_model.h"
 #include "platform/render3d/mesh_renderer.h"
 #include "platform/render3d/particle_burst.h"
+#include "platform/render3d/placeholder_pose.h"
 
 namespace Platform
 {
@@ -202,7 +203,9 @@ const SArtMeshes& UnitMeshes(EArtFamily family, int rank, EArtTeam team)
 
 CMeshRenderer& CPlaceholderArt::DressUnit(CObject& object, EArtFamily family, int rank, EArtTeam team)
 {
-    return CArtModel::AttachAll(object, "UnitArt", UnitMeshes(family, rank, team), 0.0f);
+    CMeshRenderer& body = CArtModel::AttachAll(object, "UnitArt", UnitMeshes(family, rank, team), 0.0f);
+    body.Object().AddComponent<CPlaceholderPose>();
+    return body;
 }
 
 void CPlaceholderArt::RedressUnit(CMeshRenderer& body, EArtFamily family, int rank, EArtTeam team)

@@ -27,7 +27,8 @@ struct SCellArt
 class CPlaceholderArt
 {
 public:
-    // The unit's body; its material understands "_HitParameter", "_DissolveParameter" and "_DISSOLVE".
+    // The unit's body, posed by the animator on the object or above it (see CPlaceholderPose); its
+    // material understands "_HitParameter", "_DissolveParameter" and "_DISSOLVE".
     static CMeshRenderer& DressUnit(CObject& object, EArtFamily family, int rank, EArtTeam team);
     // Gives a body made by DressUnit another look without making objects: a pooled unit changes sides.
     static void RedressUnit(CMeshRenderer& body, EArtFamily family, int rank, EArtTeam team);
