@@ -9,6 +9,7 @@
 
 #include "platform/core/format.h"
 #include "platform/core/log.h"
+#include "platform/render/gl_program.h"
 
 namespace Platform
 {
@@ -135,42 +136,9 @@ bool CGlUiRenderer::SetUp()
 
 bool CGlUiRenderer::BuildProgram()
 {
-    const auto compile = [&](GLenum kind, const char* source) -> unsigned
-    {
-        const unsigned shader = m_gl.CreateShader(kind);
-        m_gl.ShaderSource(shader, 1, &source, nullptr);
-        m_gl.CompileShader(shader);
-        GLint ok = GL_FALSE;
-        m_gl.GetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-        if (ok != GL_TRUE)
-        {
-            std::string log(1024, '\0');
-            m_gl.GetShaderInfoLog(shader, static_cast<GLsizei>(log.size()), nullptr, log.data());
-            CLog::Error(Format("Renderer: interface shader does not compile: {0}", log.c_str()));
-            m_gl.DeleteShader(shader);
-            return 0;
-        }
-        return shader;
-    };
-    const unsigned vertex = compile(GL_VERTEX_SHADER, kVertexShader);
-    const unsigned fragment = compile(GL_FRAGMENT_SHADER, kFragmentShader);
-    if (vertex == 0 || fragment == 0)
+    m_program = BuildGlProgram(m_gl, kVertexShader, kFragmentShader, "interface shader");
+    if (m_program == 0)
         return false;
-    m_program = m_gl.CreateProgram();
-    m_gl.AttachShader(m_program, vertex);
-    m_gl.AttachShader(m_program, fragment);
-    m_gl.LinkProgram(m_program);
-    m_gl.DeleteShader(vertex);
-    m_gl.DeleteShader(fragment);
-    GLint ok = GL_FALSE;
-    m_gl.GetProgramiv(m_program, GL_LINK_STATUS, &ok);
-    if (ok != GL_TRUE)
-    {
-        std::string log(1024, '\0');
-        m_gl.GetProgramInfoLog(m_program, static_cast<GLsizei>(log.size()), nullptr, log.data());
-        CLog::Error(Format("Renderer: interface shader does not link: {0}", log.c_str()));
-        return false;
-    }
     m_gl.UseProgram(m_program);
     m_gl.Uniform1i(m_gl.GetUniformLocation(m_program, "uWhite"), kWhiteUnit);
     m_gl.Uniform1i(m_gl.GetUniformLocation(m_program, "uSprites"), kSpriteUnit);

@@ -5,6 +5,7 @@
 
 #include "platform/core/format.h"
 #include "platform/core/log.h"
+#include "platform/render/gl_program.h"
 #include "platform/render3d/shader.h"
 #include "platform/render3d/shader_property.h"
 
@@ -57,52 +58,15 @@ SGlProgram CGlProgramCache::Build(const CShader& shader, int pass, uint32_t keyw
     SGlProgram program;
     const SShaderPass& source = shader.Passes()[static_cast<size_t>(pass)];
     const std::string defines = Defines(shader, keywordMask);
-    const unsigned vertex =
-        Compile(GL_VERTEX_SHADER, kVersion + defines + kVertexInputs + source.Vertex, shader);
-    const unsigned fragment = Compile(GL_FRAGMENT_SHADER, kVersion + defines + source.Fragment, shader);
-    if (vertex == 0 || fragment == 0)
-    {
-        m_gl.DeleteShader(vertex);
-        m_gl.DeleteShader(fragment);
+    const std::string vertex = kVersion + defines + kVertexInputs + source.Vertex;
+    const std::string fragment = kVersion + defines + source.Fragment;
+    const unsigned linked = BuildGlProgram(m_gl, vertex.c_str(), fragment.c_str(),
+                                           Format("shader {0} pass {1}", shader.Name(), pass));
+    if (linked == 0)
         return program;
-    }
-    const unsigned linked = m_gl.CreateProgram();
-    m_gl.AttachShader(linked, vertex);
-    m_gl.AttachShader(linked, fragment);
-    m_gl.LinkProgram(linked);
-    m_gl.DeleteShader(vertex);
-    m_gl.DeleteShader(fragment);
-    GLint ok = GL_FALSE;
-    m_gl.GetProgramiv(linked, GL_LINK_STATUS, &ok);
-    if (ok != GL_TRUE)
-    {
-        std::string log(1024, '\0');
-        m_gl.GetProgramInfoLog(linked, static_cast<GLsizei>(log.size()), nullptr, log.data());
-        CLog::Error(
-            Format("Renderer: shader {0} pass {1} does not link: {2}", shader.Name(), pass, log.c_str()));
-        m_gl.DeleteProgram(linked);
-        return program;
-    }
     program.Program = linked;
     ReadUniforms(program);
     return program;
-}
-
-unsigned CGlProgramCache::Compile(unsigned stage, const std::string& source, const CShader& shader) const
-{
-    const unsigned compiled = m_gl.CreateShader(stage);
-    const char* text = source.c_str();
-    m_gl.ShaderSource(compiled, 1, &text, nullptr);
-    m_gl.CompileShader(compiled);
-    GLint ok = GL_FALSE;
-    m_gl.GetShaderiv(compiled, GL_COMPILE_STATUS, &ok);
-    if (ok == GL_TRUE)
-        return compiled;
-    std::string log(1024, '\0');
-    m_gl.GetShaderInfoLog(compiled, static_cast<GLsizei>(log.size()), nullptr, log.data());
-    CLog::Error(Format("Renderer: shader {0} does not compile: {1}", shader.Name(), log.c_str()));
-    m_gl.DeleteShader(compiled);
-    return 0;
 }
 
 void CGlProgramCache::ReadUniforms(SGlProgram& program) const

@@ -44,7 +44,6 @@ public:
 
 private:
     SGlProgram Build(const CShader& shader, int pass, uint32_t keywordMask) const;
-    unsigned Compile(unsigned stage, const std::string& source, const CShader& shader) const;
     void ReadUniforms(SGlProgram& program) const;
 
     const SGl3dFunctions& m_gl;
