@@ -23,15 +23,21 @@ void CButton::SetEnabled(bool state)
 void CButton::SetInteractable(bool state)
 {
     RecordGraphics();
-    const glm::vec4& disabled = Colors().Disabled;
     for (const SImageData& data : imageDatas)
         if (Platform::CImage* image = data.Image.Get(); image != nullptr && !IsIgnored(image->Object()))
-            image->SetColor(state ? data.DefaultColor : disabled);
+            ShowInteractable(*image, state, data.DefaultColor, data.DefaultMaterial);
     for (const STextData& data : textDatas)
         if (Platform::CText* text = data.Text.Get(); text != nullptr && !IsIgnored(text->Object()))
-            text->SetColor(state ? data.DefaultColor : disabled);
+            ShowInteractable(*text, state, data.DefaultColor, data.DefaultMaterial);
     Platform::CButton::SetInteractable(state);
     OnSetInteractable(state);
+}
+
+void CButton::ShowInteractable(Platform::CGraphic& graphic, bool state, const glm::vec4& defaultColor,
+                               const Platform::CUiMaterialRef& defaultMaterial) const
+{
+    graphic.SetColor(state ? defaultColor : Colors().Disabled);
+    graphic.SetMaterial(state ? defaultMaterial : disabledMaterial);
 }
 
 void CButton::OnPointerDown(Platform::SPointerEventData& data)
@@ -78,11 +84,11 @@ void CButton::RecordGraphics(const Platform::CObject& object)
     std::vector<Platform::CImage*> images;
     object.GetComponents(images);
     for (Platform::CImage* image : images)
-        imageDatas.push_back({image, image->Color()});
+        imageDatas.push_back({image, image->Color(), image->Material()});
     std::vector<Platform::CText*> texts;
     object.GetComponents(texts);
     for (Platform::CText* text : texts)
-        textDatas.push_back({text, text->Color()});
+        textDatas.push_back({text, text->Color(), text->Material()});
     for (const Platform::CObject* child : object.Children())
         if (child->ActiveSelf() && !child->IsDestroyed())
             RecordGraphics(*child);

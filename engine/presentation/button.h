@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include <glm/vec4.hpp>
@@ -12,21 +13,24 @@
 
 namespace VelmoEngine
 {
-// An image of a button and the colour it had when the button took it.
+// An image of a button and the colour and material it had when the button took it.
 struct SImageData
 {
     Platform::CHandle<Platform::CImage> Image;
     glm::vec4 DefaultColor{1.0f};
+    Platform::CUiMaterialRef DefaultMaterial;
 };
 
-// A label of a button and the colour it had when the button took it.
+// A label of a button and the colour and material it had when the button took it.
 struct STextData
 {
     Platform::CHandle<Platform::CText> Text;
     glm::vec4 DefaultColor{1.0f};
+    Platform::CUiMaterialRef DefaultMaterial;
 };
 
-// A button that recolours every image and label on and below it while it is not interactable, and
+// A button that recolours every image and label on and below it (colour and material) while it is not
+// interactable, and
 // reports presses of the primary pointer button.
 //
 // It takes its graphics at the first of OnBegin, SetEnabled and SetInteractable, so a builder may add
@@ -36,6 +40,8 @@ class CButton : public Platform::CButton
 public:
     // Designer data: objects whose graphics, on or below them, are never recoloured.
     void SetIgnoreObjOnDisable(const std::vector<Platform::CObject*>& objects);
+    // Designer data: the material of its graphics while not interactable; null is the default look.
+    void SetDisabledMaterial(Platform::CUiMaterialRef material) { disabledMaterial = std::move(material); }
     std::function<void()> OnPointerDownAction;
     bool IsPointerDown() const { return isPointerDown; }
 
@@ -44,7 +50,8 @@ public:
 
     // Enables or disables every recorded graphic and the button itself.
     void SetEnabled(bool state);
-    // Recorded colours when interactable, the colour block's disabled colour when not.
+    // Recorded colours and materials when interactable; the colour block's disabled colour and the
+    // disabled material when not.
     void SetInteractable(bool state);
 
     void OnPointerDown(Platform::SPointerEventData& data) override;
@@ -60,10 +67,13 @@ protected:
 
 private:
     void RecordGraphics();
+    void ShowInteractable(Platform::CGraphic& graphic, bool state, const glm::vec4& defaultColor,
+                          const Platform::CUiMaterialRef& defaultMaterial) const;
     void RecordGraphics(const Platform::CObject& object);
     bool IsIgnored(const Platform::CObject& object) const;
 
     std::vector<Platform::CHandle<Platform::CObject>> ignoreObjOnDisable;
+    Platform::CUiMaterialRef disabledMaterial;
     std::vector<SImageData> imageDatas;
     std::vector<STextData> textDatas;
     bool recorded = false;

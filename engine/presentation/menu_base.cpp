@@ -4,6 +4,7 @@
 
 #include "engine/presentation/menu_manager_base.h"
 #include "engine/presentation/ui_submenu_skip_auto_interactable_button_behaviour.h"
+#include "engine/presentation/ui_submenu_skip_auto_static_scale_text_behaviour.h"
 #include "platform/core/format.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/graphic_raycaster.h"
+#include "platform/ui/text.h"
 
 namespace VelmoEngine
 {
@@ -63,6 +65,9 @@ void CMenuBase::BaseInit()
     std::vector<IMenuPart*> parts;
     Object().GetComponentsInChildren<IMenuPart>(parts, true);
     AddMenuParts(parts);
+    std::vector<Platform::CText*> texts;
+    Object().GetComponentsInChildren<Platform::CText>(texts, true);
+    AddStaticScaleTexts(texts);
     std::vector<Platform::CButton*> buttons;
     Object().GetComponentsInChildren<Platform::CButton>(buttons, true);
     AddButtons(buttons);
@@ -124,6 +129,14 @@ void CMenuBase::SetButtonsInteractable(bool state)
     for (const auto& button : m_buttons)
         if (Platform::CButton* alive = button.Get())
             alive->SetInteractable(state);
+}
+
+// Only labels laid out once: the hint means nothing to a label that was never drawn.
+void CMenuBase::SetTextIsStaticScale(bool state)
+{
+    for (const auto& text : m_staticScaleTexts)
+        if (Platform::CText* alive = text.Get(); alive != nullptr && alive->HasLayout())
+            alive->SetScaleStatic(state);
 }
 
 void CMenuBase::SetPartEnabled(IMenuPart* part, bool state)
@@ -214,6 +227,21 @@ void CMenuBase::AddButtons(const std::vector<Platform::CButton*>& buttons)
         if (std::find(m_buttons.begin(), m_buttons.end(), handle) == m_buttons.end())
             m_buttons.push_back(handle);
     }
+}
+
+void CMenuBase::AddStaticScaleTexts(const std::vector<Platform::CText*>& texts)
+{
+    for (Platform::CText* text : texts)
+        AddStaticScaleText(text);
+}
+
+void CMenuBase::AddStaticScaleText(Platform::CText* text)
+{
+    if (text == nullptr || text->GetComponent<CUiSubmenuSkipAutoStaticScaleTextBehaviour>() != nullptr)
+        return;
+    const Platform::CHandle<Platform::CText> handle(text);
+    if (std::find(m_staticScaleTexts.begin(), m_staticScaleTexts.end(), handle) == m_staticScaleTexts.end())
+        m_staticScaleTexts.push_back(handle);
 }
 
 void CMenuBase::EnableMenu(std::optional<int> pStrategyId)
@@ -342,6 +370,7 @@ void CMenuBase::MenuOpenStart()
             OpenStartPart(m_tempMenuParts[i].Part);
     m_tempMenuParts.clear();
     SetButtonsInteractable(false);
+    SetTextIsStaticScale(false);
     OnMenuOpenStart.Invoke(*this);
 }
 
@@ -353,6 +382,7 @@ void CMenuBase::MenuOpenEnd()
             if (auto* hook = dynamic_cast<IMenuPartOpenEnd*>(m_menuParts[i].Part))
                 hook->OnMenuOpenEnd();
     SetButtonsInteractable(true);
+    SetTextIsStaticScale(true);
     if (CMenuManagerBase* manager = Manager())
         manager->OnMenuOpenEnd(*this);
     OnMenuOpenEnd.Invoke(*this);
@@ -365,6 +395,7 @@ void CMenuBase::MenuCloseStart()
             if (auto* hook = dynamic_cast<IMenuPartCloseStart*>(m_menuParts[i].Part))
                 hook->OnMenuCloseStart();
     SetButtonsInteractable(false);
+    SetTextIsStaticScale(false);
     if (CMenuManagerBase* manager = Manager())
         manager->OnMenuCloseStart(*this);
     OnMenuCloseStart.Invoke(*this);
@@ -377,6 +408,7 @@ void CMenuBase::MenuCloseEnd()
         if (m_menuParts[i].IsAlive())
             CloseEndPart(m_menuParts[i].Part);
     SetButtonsInteractable(true);
+    SetTextIsStaticScale(true);
     if (CMenuManagerBase* manager = Manager())
         manager->OnMenuClosed(*this);
     OnMenuCloseEnd.Invoke(*this);

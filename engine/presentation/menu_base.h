@@ -16,6 +16,7 @@
 namespace Platform
 {
 class CButton;
+class CText;
 class CCanvas;
 class CCanvasGroup;
 class CGraphicRaycaster;
@@ -52,6 +53,10 @@ public:
     void RemoveMenuParts(const std::vector<IMenuPart*>& parts);
     // Buttons are locked while the menu animates; one carrying the skip marker is left alone.
     virtual void AddButtons(const std::vector<Platform::CButton*>& buttons);
+    // Labels are hinted dynamic in scale while the menu animates and static while it rests; one
+    // carrying the skip marker is left alone.
+    void AddStaticScaleTexts(const std::vector<Platform::CText*>& texts);
+    void AddStaticScaleText(Platform::CText* text);
 
     virtual bool CanBeClosedByEscape() const { return true; }
     virtual bool CanBeClosed() const { return IsActive(); }
@@ -104,6 +109,7 @@ private:
     void SetMenuActive(bool state);
     void SetCanvasActive(bool state);
     void SetButtonsInteractable(bool state);
+    void SetTextIsStaticScale(bool state);
     int FindPart(const IMenuPart* part) const;
     void StopCurrentRoutine();
     void StartTransition(bool opening);
@@ -124,6 +130,7 @@ private:
     std::vector<SPart> m_menuParts;      // each part once, in the order added
     std::vector<SPart> m_tempMenuParts;  // the open-start walk's copy, so hooks may add or remove parts
     std::vector<Platform::CHandle<Platform::CButton>> m_buttons;
+    std::vector<Platform::CHandle<Platform::CText>> m_staticScaleTexts;
     Platform::CHandle<Platform::CCanvas> m_canvas;
     Platform::CHandle<Platform::CCanvasGroup> m_canvasGroup;
     Platform::CHandle<Platform::CGraphicRaycaster> m_graphicRaycaster;

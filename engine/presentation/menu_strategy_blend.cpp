@@ -11,6 +11,8 @@ void CMenuStrategyBlend::OnStartOpening(CMenuBase& pMenu)
 {
     m_canvasGroup = pMenu.CanvasGroup();
     m_currentDelay = 0.0f;
+    // Showing the menu made it opaque; it stays at the blend's alpha through the delay.
+    WriteAlpha();
 }
 
 void CMenuStrategyBlend::OnUpdateOpening(CMenuBase& pMenu)

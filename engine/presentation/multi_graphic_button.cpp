@@ -51,6 +51,7 @@ glm::vec4 CMultiGraphicButton::StateColor(const Platform::SColorBlock& colors,
         case Platform::ESelectionState::Normal:
         case Platform::ESelectionState::Highlighted:
         case Platform::ESelectionState::Pressed:
+        case Platform::ESelectionState::Selected:
         case Platform::ESelectionState::Disabled:
             return colors.Of(state);
         default:

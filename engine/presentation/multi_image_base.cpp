@@ -10,6 +10,11 @@ bool CMultiImageBase::Init()
 {
     CreateWrapper();
     size = static_cast<int>(sprites.size());
+    if (switchMaterials && materials.size() != sprites.size())
+    {
+        Platform::CLog::Error("There must be one material for each sprite", &Object());
+        return false;
+    }
     if (switchTints && tints.size() != sprites.size())
     {
         Platform::CLog::Error("There must be one color for each sprite", &Object());
@@ -29,6 +34,8 @@ void CMultiImageBase::SetImage(int index)
     }
     activeIndex = index;
     uiImage->SetSprite(sprites[static_cast<size_t>(index)]);
+    if (switchMaterials && static_cast<size_t>(index) < materials.size())
+        uiImage->SetMaterial(materials[static_cast<size_t>(index)]);
     if (switchTints && visible && static_cast<size_t>(index) < tints.size())
         uiImage->SetColor(tints[static_cast<size_t>(index)]);
     if (setNativeSize)

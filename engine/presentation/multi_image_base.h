@@ -20,12 +20,18 @@ enum class EDimensions : int32_t
     All = 3,
 };
 
-// An image on the same object that switches among sprites by index, optionally with a tint per sprite.
+// An image on the same object that switches among sprites by index, optionally with a material and a
+// tint per sprite.
 class CMultiImageBase : public Platform::CComponent
 {
 public:
     // Designer data.
     void SetSprites(std::vector<uint32_t> value) { sprites = std::move(value); }
+    void SetMaterials(bool switchMaterialsValue, std::vector<Platform::CUiMaterialRef> value)
+    {
+        switchMaterials = switchMaterialsValue;
+        materials = std::move(value);
+    }
     void SetTints(bool switchTintsValue, std::vector<glm::vec4> value)
     {
         switchTints = switchTintsValue;
@@ -42,9 +48,9 @@ public:
     int ActiveIndex() const { return activeIndex; }
     bool Visible() const { return visible; }
 
-    // False, logged, when tints are switched and there is not one per sprite.
+    // False, logged, when materials or tints are switched and there is not one per sprite.
     bool Init();
-    // Shows the sprite of the index (and its tint while visible).
+    // Shows the sprite of the index (its material, and its tint while visible, when switched).
     void SetImage(int index);
     // Sizes the rectangle to the current sprite's pixels on the chosen sides, keeping the anchors.
     void SetNativeSize();
@@ -57,6 +63,8 @@ private:
     void CreateWrapper();
 
     std::vector<uint32_t> sprites;
+    bool switchMaterials = false;
+    std::vector<Platform::CUiMaterialRef> materials;
     bool switchTints = false;
     std::vector<glm::vec4> tints;
     bool setNativeSize = false;

@@ -15,6 +15,16 @@ void CUiImage::Init(Platform::CImage* target)
     currentColor = defaultColor = bound->Color();
     fillAmount = bound->FillAmount();
     currentSprite = bound->Sprite();
+    currentMaterial = bound->Material();
+}
+
+void CUiImage::SetMaterial(const Platform::CUiMaterialRef& material)
+{
+    if (material == currentMaterial)
+        return;
+    currentMaterial = material;
+    if (Platform::CImage* bound = image.Get())
+        bound->SetMaterial(material);
 }
 
 void CUiImage::SetSprite(uint32_t sprite)

@@ -10,7 +10,7 @@
 
 namespace VelmoEngine
 {
-// Wraps one image and writes its sprite, fill and colour only when they really change.
+// Wraps one image and writes its sprite, material, fill and colour only when they really change.
 class CUiImage : public CUiGraphicBase
 {
 public:
@@ -26,10 +26,12 @@ public:
     void SetDefaultColor(const glm::vec4& color) { defaultColor = color; }
     float FillAmount() const { return fillAmount; }
     uint32_t Sprite() const { return currentSprite; }
+    const Platform::CUiMaterialRef& Material() const { return currentMaterial; }
 
-    // Binds to the image (null keeps the current one) and takes its colour, fill and sprite.
+    // Binds to the image (null keeps the current one) and takes its colour, fill, sprite and material.
     void Init(Platform::CImage* target);
     void SetSprite(uint32_t sprite);
+    void SetMaterial(const Platform::CUiMaterialRef& material);
     // Enables or disables the image component.
     void SetActive(bool state);
     void SetFill(float fill);
@@ -45,5 +47,6 @@ private:
     glm::vec4 defaultColor{1.0f};
     float fillAmount = 1.0f;
     uint32_t currentSprite = Platform::kNoSprite;
+    Platform::CUiMaterialRef currentMaterial;
 };
 }  // namespace VelmoEngine

@@ -28,16 +28,15 @@ void CUiResizableTextBg::OnMenuCloseEnd()
     StopListening();
 }
 
+// One frame's work, then rest: a background not yet set up by its menu waits for its Init, which
+// asks again.
 void CUiResizableTextBg::Tick()
 {
-    if (!isInited)
-        return;
-    if (mainThreadAction)
-    {
-        mainThreadAction = false;
-        ResizeNow();
-    }
     SetEnabled(false);
+    if (!isInited || !mainThreadAction)
+        return;
+    mainThreadAction = false;
+    ResizeNow();
 }
 
 void CUiResizableTextBg::Init()

@@ -2,6 +2,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/presentation/menu_part.h"
 #include "platform/object/component.h"
 #include "platform/object/life_token.h"
 #include "platform/ui/rect_transform.h"
@@ -11,8 +12,12 @@ namespace VelmoEngine
 {
 // A background that fits its label: its rectangle takes the label's preferred size, kept within the
 // optional bounds, plus padding. Resizes are gathered and done at most once a frame, in the frame after
-// they were asked. As a menu part it follows its label's text changes while the menu is open.
-class CUiResizableTextBg : public Platform::CComponent
+// they were asked; between them the component rests disabled. As a menu part it is set up by its menu
+// and follows its label's text changes while the menu is open.
+class CUiResizableTextBg : public Platform::CComponent,
+                           public IMenuPartInit,
+                           public IMenuPartOpenStart,
+                           public IMenuPartCloseEnd
 {
 public:
     // Designer data.
@@ -32,10 +37,9 @@ public:
     // Asks for a resize in the next frame.
     void Resize();
 
-    // Menu part hooks.
-    void InitMenuPart() { Init(); }
-    void OnMenuOpenStart();
-    void OnMenuCloseEnd();
+    void InitMenuPart() override { Init(); }
+    void OnMenuOpenStart() override;
+    void OnMenuCloseEnd() override;
 
 protected:
     void OnActivate() override { Resize(); }

@@ -106,6 +106,16 @@ void CEventSystem::Hover(glm::vec2 position)
     Send<IPointerEnterHandler>(hovered, [&](IPointerEnterHandler& h) { h.OnPointerEnter(data); });
 }
 
+void CEventSystem::Select(CObject* selected, SPointerEventData& data)
+{
+    CObject* previous = m_selected.Get();
+    if (selected == previous)
+        return;
+    m_selected = selected;
+    Send<IDeselectHandler>(previous, [&](IDeselectHandler& h) { h.OnDeselect(data); });
+    Send<ISelectHandler>(selected, [&](ISelectHandler& h) { h.OnSelect(data); });
+}
+
 SPointerEventData& CEventSystem::Data(int button, glm::vec2 position)
 {
     const SPress& press = m_presses[static_cast<size_t>(button)];
@@ -132,11 +142,14 @@ bool CEventSystem::Press(int button, glm::vec2 position)
     press.Active = true;
     press.Position = position;
     press.OverUi = m_overUi;
+    CObject* hit = m_overUi ? m_hits.front().Object : nullptr;
+    SPointerEventData& data = Data(button, position);
+    // A primary press anywhere else, the world included, ends the selection.
+    if (button == kPrimaryButton)
+        Select(FindHandler<ISelectHandler>(hit), data);
     if (!m_overUi)
         return false;
 
-    CObject* hit = m_hits.front().Object;
-    SPointerEventData& data = Data(button, position);
     CObject* down = FindHandler<IPointerDownHandler>(hit);
     Send<IPointerDownHandler>(down, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
     press.Click = FindHandler<IPointerClickHandler>(hit);

@@ -59,6 +59,8 @@ private:
     bool Move(glm::vec2 position);
     bool Release(int button, glm::vec2 position);
     bool IsOverUi(glm::vec2 position);
+    // Sends deselect and select when the selected handler changed.
+    void Select(CObject* selected, SPointerEventData& data);
     // Raycasts and sends enter and exit when the hovered handler changed.
     void Hover(glm::vec2 position);
     SPointerEventData& Data(int button, glm::vec2 position);
@@ -66,6 +68,7 @@ private:
     const CUiTree& m_tree;
     std::array<SPress, kButtonCount> m_presses;
     CHandle<CObject> m_hovered;
+    CHandle<CObject> m_selected;
     SPointerEventData m_data;
     std::vector<SRaycastResult> m_hits;
     std::vector<uint8_t> m_consumed;

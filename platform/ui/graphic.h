@@ -7,6 +7,7 @@
 #include "platform/render/draw_list.h"
 #include "platform/render/ui_resources.h"
 #include "platform/ui/ui_component.h"
+#include "platform/ui/ui_material.h"
 
 namespace Platform
 {
@@ -31,6 +32,9 @@ public:
     void SetColor(const glm::vec4& color) { m_color = color; }
     const glm::vec4& Tint() const { return m_tint; }
     void SetTint(const glm::vec4& tint) { m_tint = tint; }
+    // Null: the default look.
+    const CUiMaterialRef& Material() const { return m_material; }
+    void SetMaterial(CUiMaterialRef material) { m_material = std::move(material); }
     // Whether the pointer hits it.
     bool RaycastTarget() const { return m_raycastTarget; }
     void SetRaycastTarget(bool target) { m_raycastTarget = target; }
@@ -44,9 +48,12 @@ public:
 protected:
     void OnCreate() override;
 
-    glm::vec4 DrawColor(const SGraphicContext& context) const
+    glm::vec4 DrawColor(const SGraphicContext& context) const { return m_color * Multiplier(context); }
+    // What the graphic's own colours are multiplied by: tint, material and the groups' alpha.
+    glm::vec4 Multiplier(const SGraphicContext& context) const
     {
-        return m_color * m_tint * glm::vec4(1.0f, 1.0f, 1.0f, context.Alpha);
+        const glm::vec4 material = m_material != nullptr ? m_material->Color() : glm::vec4(1.0f);
+        return m_tint * material * glm::vec4(1.0f, 1.0f, 1.0f, context.Alpha);
     }
     // One quad from local corners (round the quad) and their UVs; invisible ones are skipped.
     static void AddQuad(const SGraphicContext& context, const std::array<glm::vec2, 4>& corners,
@@ -59,6 +66,7 @@ protected:
 private:
     glm::vec4 m_color{1.0f};
     glm::vec4 m_tint{1.0f};
+    CUiMaterialRef m_material;
     bool m_raycastTarget = true;
     bool m_maskable = true;
 };

@@ -45,6 +45,21 @@ public:
     virtual void OnPointerClick(SPointerEventData& data) = 0;
 };
 
+// The control the last primary press landed on is the selected one until a press lands elsewhere.
+class ISelectHandler
+{
+public:
+    virtual ~ISelectHandler() = default;
+    virtual void OnSelect(SPointerEventData& data) = 0;
+};
+
+class IDeselectHandler
+{
+public:
+    virtual ~IDeselectHandler() = default;
+    virtual void OnDeselect(SPointerEventData& data) = 0;
+};
+
 // At the press, to the component that would hear a drag.
 class IInitializePotentialDragHandler
 {

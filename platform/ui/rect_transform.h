@@ -18,6 +18,7 @@ class CGraphicRaycaster;
 class CLayoutGroup;
 class CMask;
 class CObject;
+class CRectMask2D;
 
 // The interface components of one object, found without a search while the interface is walked.
 struct SUiSlots
@@ -26,6 +27,7 @@ struct SUiSlots
     CCanvasGroup* Group = nullptr;
     CGraphic* Graphic = nullptr;
     CMask* Mask = nullptr;
+    CRectMask2D* RectMask = nullptr;
     CLayoutGroup* Layout = nullptr;
     CGraphicRaycaster* Raycaster = nullptr;
 };

@@ -17,6 +17,8 @@ const glm::vec4& SColorBlock::Of(ESelectionState state) const
             return Pressed;
         case ESelectionState::Disabled:
             return Disabled;
+        case ESelectionState::Selected:
+            return Selected;
         default:
             return Normal;
     }
@@ -59,6 +61,16 @@ void CSelectable::OnPointerUp(SPointerEventData& data)
         m_pressed = false;
 }
 
+void CSelectable::OnSelect(SPointerEventData& /*data*/)
+{
+    m_selected = true;
+}
+
+void CSelectable::OnDeselect(SPointerEventData& /*data*/)
+{
+    m_selected = false;
+}
+
 void CSelectable::OnActivate()
 {
     Refresh(true);
@@ -88,6 +100,8 @@ ESelectionState CSelectable::CurrentState() const
         return ESelectionState::Disabled;
     if (m_pressed && m_hovered)
         return ESelectionState::Pressed;
+    if (m_selected)
+        return ESelectionState::Selected;
     return m_hovered ? ESelectionState::Highlighted : ESelectionState::Normal;
 }
 

@@ -17,6 +17,7 @@ enum class ESelectionState : uint8_t
     Highlighted = 2,  // the pointer is over it
     Pressed = 3,      // pressed with the pointer still over it
     Disabled = 4,     // not interactable
+    Selected = 5,     // the last control pressed, until a press lands elsewhere
 };
 
 // The tint a control gives its target graphic in each state.
@@ -26,6 +27,7 @@ struct SColorBlock
     glm::vec4 Highlighted{0.96f, 0.96f, 0.96f, 1.0f};
     glm::vec4 Pressed{0.78f, 0.78f, 0.78f, 1.0f};
     glm::vec4 Disabled{0.78f, 0.78f, 0.78f, 0.5f};
+    glm::vec4 Selected{0.96f, 0.96f, 0.96f, 1.0f};
     float ColorMultiplier = 1.0f;
     float FadeDuration = 0.1f;  // unscaled [Units: s]
 
@@ -39,7 +41,9 @@ class CSelectable : public CUiComponent,
                     public IPointerEnterHandler,
                     public IPointerExitHandler,
                     public IPointerDownHandler,
-                    public IPointerUpHandler
+                    public IPointerUpHandler,
+                    public ISelectHandler,
+                    public IDeselectHandler
 {
 public:
     bool Interactable() const { return m_interactable; }
@@ -59,11 +63,14 @@ public:
     ESelectionState State() const { return m_state; }
     bool IsPressed() const { return m_pressed; }
     bool IsHovered() const { return m_hovered; }
+    bool IsSelected() const { return m_selected; }
 
     void OnPointerEnter(SPointerEventData& data) override;
     void OnPointerExit(SPointerEventData& data) override;
     void OnPointerDown(SPointerEventData& data) override;
     void OnPointerUp(SPointerEventData& data) override;
+    void OnSelect(SPointerEventData& data) override;
+    void OnDeselect(SPointerEventData& data) override;
 
 protected:
     void OnActivate() override;
@@ -85,6 +92,7 @@ private:
     ESelectionState m_state = ESelectionState::None;
     bool m_pressed = false;
     bool m_hovered = false;
+    bool m_selected = false;
     // The running tint fade.
     glm::vec4 m_fadeFrom{1.0f};
     glm::vec4 m_fadeTo{1.0f};

@@ -67,17 +67,6 @@ void CSlider::Set(float value, bool notify)
         m_onValueChanged.Invoke(m_value);
 }
 
-int CSlider::Axis() const
-{
-    return m_direction == ESliderDirection::BottomToTop || m_direction == ESliderDirection::TopToBottom ? 1
-                                                                                                        : 0;
-}
-
-bool CSlider::Reversed() const
-{
-    return m_direction == ESliderDirection::RightToLeft || m_direction == ESliderDirection::TopToBottom;
-}
-
 void CSlider::UpdateVisuals()
 {
     const int axis = Axis();

@@ -16,6 +16,16 @@ enum class ESliderDirection : uint8_t
     TopToBottom = 4,
 };
 
+// 0 for the directions along x, 1 for those along y.
+inline int DirectionAxis(ESliderDirection direction)
+{
+    return direction == ESliderDirection::BottomToTop || direction == ESliderDirection::TopToBottom ? 1 : 0;
+}
+inline bool DirectionReversed(ESliderDirection direction)
+{
+    return direction == ESliderDirection::RightToLeft || direction == ESliderDirection::TopToBottom;
+}
+
 // A value between a minimum and a maximum, shown by a fill rectangle stretched to it and a handle
 // placed at it, and set by pressing or dragging along the slider.
 class CSlider : public CSelectable, public IInitializePotentialDragHandler, public IDragHandler
@@ -58,8 +68,8 @@ private:
     void Set(float value, bool notify);
     void UpdateVisuals();
     void UpdateDrag(const SPointerEventData& data);
-    int Axis() const;
-    bool Reversed() const;
+    int Axis() const { return DirectionAxis(m_direction); }
+    bool Reversed() const { return DirectionReversed(m_direction); }
 
     float m_minValue = 0.0f;
     float m_maxValue = 1.0f;

@@ -59,7 +59,7 @@ const CTextLayout& CText::LayoutWith(const IFont& font, const SRect& rect) const
 void CText::Populate(const SGraphicContext& context, CDrawList& out)
 {
     const CTextLayout& layout = LayoutWith(context.Resources.Font(), context.Rect);
-    const glm::vec4 multiplier = Tint() * glm::vec4(1.0f, 1.0f, 1.0f, context.Alpha);
+    const glm::vec4 multiplier = Multiplier(context);
     const glm::vec4 labelColor = Color() * multiplier;
     constexpr SRect kCellUv{{0.0f, 0.0f}, {1.0f, 1.0f}};
     for (const SGlyphPlacement& glyph : layout.Glyphs())

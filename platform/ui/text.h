@@ -33,6 +33,13 @@ public:
     float LineSpacing() const { return m_settings.LineSpacing; }
     void SetLineSpacing(float spacing) { m_settings.LineSpacing = spacing; }
 
+    // Renderer hint: the label's scale rests, so its glyphs need not be measured again for scale.
+    // Menus clear it while they animate.
+    bool IsScaleStatic() const { return m_scaleStatic; }
+    void SetScaleStatic(bool scaleStatic) { m_scaleStatic = scaleStatic; }
+    // Whether the label has been laid out for drawing at least once.
+    bool HasLayout() const { return m_layoutKey.TextRevision != 0; }
+
     // The size the text takes unwrapped. [Units: canvas units]
     glm::vec2 PreferredSize() const;
     // The text laid out in the current rectangle.
@@ -57,6 +64,7 @@ private:
     std::string m_text;
     uint64_t m_textRevision = 1;
     STextSettings m_settings;
+    bool m_scaleStatic = false;
     mutable CTextLayout m_layout;
     mutable SLayoutKey m_layoutKey;
     mutable CTextLayout m_measure;

@@ -10,6 +10,7 @@
 #include "platform/ui/layout_group.h"
 #include "platform/ui/mask.h"
 #include "platform/ui/raycast_filter.h"
+#include "platform/ui/rect_mask_2d.h"
 #include "platform/ui/ui_math.h"
 
 namespace Platform
@@ -102,7 +103,7 @@ void CUiTree::Visit(CObject& object, const CRectTransform* parent, const SWalkSt
     }
     if (IsLive(slots.Layout))
         slots.Layout->Rebuild();
-    if (IsLive(slots.Mask))
+    if (IsLive(slots.Mask) || IsLive(slots.RectMask))
         next.Clip = next.Clip.Intersection(ScreenBounds(next.ToScreen, laidOut));
     // By index: nothing in the walk changes the hierarchy, but stay safe against it.
     for (size_t i = 0; i < object.Children().size(); ++i)

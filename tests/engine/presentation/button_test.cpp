@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/presentation/multi_graphic_button.h"
 #include "engine/presentation/ui_button_interactable.h"
 #include "platform/render/placeholder_sprites.h"
@@ -96,6 +98,29 @@ TEST_F(ButtonTest, NotInteractableRecoloursEveryGraphicButTheIgnoredOnesAndResto
     button->SetInteractable(true);
     ExpectOwnColours();
     EXPECT_TRUE(button->Interactable());
+}
+
+TEST_F(ButtonTest, NotInteractableShowsTheDisabledMaterialAndRestoresTheOwnOnes)
+{
+    const auto grey =
+        std::make_shared<const Platform::CUiMaterial>("Grey", glm::vec4(0.5f, 0.5f, 0.5f, 1.0f));
+    const auto glow = std::make_shared<const Platform::CUiMaterial>("Glow");
+    parts.Icon->SetMaterial(glow);
+    button->SetDisabledMaterial(grey);
+    harness.Frame();
+
+    button->SetInteractable(false);
+    EXPECT_EQ(parts.Face->Material(), grey);
+    EXPECT_EQ(parts.Icon->Material(), grey);
+    EXPECT_EQ(parts.Label->Material(), grey);
+    EXPECT_EQ(parts.Badge->Material(), nullptr) << "graphics under an ignored object keep theirs";
+    harness.Frame();
+    EXPECT_EQ(DrawnFace(), button->Colors().Disabled * grey->Color()) << "the material darkens the drawing";
+
+    button->SetInteractable(true);
+    EXPECT_EQ(parts.Face->Material(), nullptr);
+    EXPECT_EQ(parts.Icon->Material(), glow);
+    EXPECT_EQ(parts.Label->Material(), nullptr);
 }
 
 TEST_F(ButtonTest, NotInteractableBeforeTheFirstFrameIsSafeAndShowsTheDisabledColourOnce)
@@ -242,6 +267,19 @@ TEST_F(MultiGraphicButtonTest, TintsEveryGraphicUnderItsTargetForEachState)
     harness.Frame();
     ExpectTints(colors.Disabled);
     EXPECT_EQ(parts.Icon->Color(), kIcon) << "tints leave the colours alone";
+}
+
+TEST_F(MultiGraphicButtonTest, TheLastButtonPressedShowsTheSelectedColourUntilAPressElsewhere)
+{
+    colors.Selected = glm::vec4(0.2f, 0.9f, 0.2f, 1.0f);
+    button->SetColors(colors);
+    harness.Tap(kOnButton);
+    harness.Move({10.0f, 10.0f});
+    harness.Frame();
+    ExpectTints(colors.Selected);
+
+    harness.Tap({10.0f, 10.0f});
+    ExpectTints(colors.Normal);
 }
 
 TEST_F(MultiGraphicButtonTest, CrossFadesOnUnscaledTime)

@@ -7,10 +7,12 @@
 #include "engine/presentation/ui_menu_auto_disable_object.h"
 #include "engine/presentation/ui_submenu_items.h"
 #include "engine/presentation/ui_submenu_skip_auto_interactable_button_behaviour.h"
+#include "engine/presentation/ui_submenu_skip_auto_static_scale_text_behaviour.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic_raycaster.h"
 #include "platform/ui/linear_layout_group.h"
+#include "platform/ui/text.h"
 #include "tests/common/log_capture.h"
 #include "tests/engine/presentation/menu_test_support.h"
 
@@ -360,6 +362,78 @@ TEST_F(MenuBaseTest, EnginePartsFollowTheirMenu)
     EXPECT_TRUE(button->Interactable());
     EXPECT_FALSE(decoration.ActiveSelf());
     EXPECT_FALSE(layout->Enabled());
+}
+
+TEST_F(MenuBaseTest, LabelsAreStaticInScaleOnlyWhileTheMenuRests)
+{
+    CRecordingMenu* menu = AddSceneMenu(1, "Menu", 1, 1);
+    auto addLabel = [&](const std::string& name, bool laidOut)
+    {
+        auto* label = world.CreateObject(name, &menu->Object()).AddComponent<Platform::CText>();
+        label->SetText(name);
+        if (laidOut)
+            label->Layout();
+        return label;
+    };
+    Platform::CText* title = addLabel("Title", true);
+    Platform::CText* neverDrawn = addLabel("NeverDrawn", false);
+    Platform::CText* skipped = addLabel("Skipped", true);
+    skipped->Object().AddComponent<VelmoEngine::CUiSubmenuSkipAutoStaticScaleTextBehaviour>();
+    manager->Init();
+    Platform::CText* late = addLabel("Late", true);
+    menu->AddStaticScaleText(late);
+    late->SetScaleStatic(true);
+
+    // (title, late) at each step; the others are never touched.
+    const auto expectHints = [&](bool hint, const char* step)
+    {
+        EXPECT_EQ(title->IsScaleStatic(), hint) << step;
+        EXPECT_EQ(late->IsScaleStatic(), hint) << step;
+        EXPECT_FALSE(neverDrawn->IsScaleStatic()) << step;
+        EXPECT_FALSE(skipped->IsScaleStatic()) << step;
+    };
+    Open(1);
+    expectHints(false, "opening");
+    Step();
+    expectHints(true, "opened");
+    manager->CloseMenu(1);
+    expectHints(false, "closing");
+    Step();
+    expectHints(true, "closed");
+}
+
+TEST_F(MenuBaseTest, SubmenuItemsKeepTheirComponentOffWhileTheMenuIsClosed)
+{
+    CRecordingMenu* menu = AddSceneMenu(1, "Menu", 1, 1);
+    std::vector<Platform::CComponent*> items;
+    auto addItem = [&]<typename Component, typename Part>(const std::string& name)
+    {
+        Platform::CObject& object = world.CreateObject(name, &menu->Object());
+        items.push_back(object.AddComponent<Component>());
+        object.AddComponent<Part>();
+    };
+    addItem.operator()<Platform::CInputField, VelmoEngine::CUiSubmenuInputFieldText>("Input");
+    addItem.operator()<Platform::CVerticalLayoutGroup, VelmoEngine::CUiSubmenuLayout>("Layout");
+    addItem.operator()<Platform::CMask, VelmoEngine::CUiSubmenuMask>("Mask");
+    addItem.operator()<Platform::CRectMask2D, VelmoEngine::CUiSubmenuRect2dMask>("RectMask");
+    addItem.operator()<Platform::CScrollRect, VelmoEngine::CUiSubmenuScroll>("Scroll");
+    addItem.operator()<Platform::CScrollbar, VelmoEngine::CUiSubmenuScrollBar>("ScrollBar");
+    addItem.operator()<Platform::CSlider, VelmoEngine::CUiSubmenuSlider>("Slider");
+    addItem.operator()<Platform::CAnimator, VelmoEngine::CUiSubmenuAnimator>("Animator");
+    const auto expectEnabled = [&](bool enabled, const char* step)
+    {
+        for (const Platform::CComponent* item : items)
+            EXPECT_EQ(item->Enabled(), enabled) << item->Name() << ", " << step;
+    };
+    manager->Init();
+    expectEnabled(false, "closed");
+    Open(1);
+    expectEnabled(true, "opening");
+    Step();
+    manager->CloseMenu(1);
+    expectEnabled(true, "closing");
+    Step();
+    expectEnabled(false, "closed again");
 }
 
 TEST_F(MenuBaseTest, DestroyedPartsAreLeftOut)

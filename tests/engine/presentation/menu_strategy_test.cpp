@@ -42,8 +42,13 @@ TEST_F(MenuStrategyTest, BlendWaitsItsDelayThenFadesInAndFadesOutAtOnce)
     Platform::CCanvasGroup* group = menu->CanvasGroup();
 
     Open(1);
-    // The first update runs with the opening: 4 eighths of delay, then 4 of fading.
-    EXPECT_EQ(FramesUntil(*menu, EMenuState::Opened), 8);
+    // The first update runs with the opening: 4 eighths of delay, unseen, then 4 of fading.
+    for (int frame = 0; frame < 4; ++frame)
+    {
+        EXPECT_EQ(group->Alpha(), 0.0f) << "the menu stays unseen through its delay, frame " << frame;
+        world.Step(kEighth);
+    }
+    EXPECT_EQ(FramesUntil(*menu, EMenuState::Opened), 4);
     EXPECT_EQ(group->Alpha(), 1.0f);
 
     manager->CloseMenu(1);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "platform/render/placeholder_sprites.h"
 #include "tests/common/log_capture.h"
 #include "tests/platform/ui/ui_harness.h"
@@ -49,6 +51,26 @@ TEST_F(MultiImageBaseTest, SwitchesSpriteAndTintByIndex)
     multi.SetImage(0);
     EXPECT_EQ(image->Sprite(), kPanel);
     EXPECT_EQ(image->Color(), kRed);
+}
+
+TEST_F(MultiImageBaseTest, SwitchesTheMaterialOfTheIndexAndWritesOnlyChanges)
+{
+    const auto plain = std::make_shared<const Platform::CUiMaterial>("Plain");
+    const auto gold =
+        std::make_shared<const Platform::CUiMaterial>("Gold", glm::vec4(1.0f, 0.8f, 0.2f, 1.0f));
+    CMultiImageBase& multi = Make(false);
+    multi.SetMaterials(true, {plain, gold});
+    ASSERT_TRUE(multi.Init());
+
+    multi.SetImage(1);
+    EXPECT_EQ(image->Material(), gold);
+    multi.SetImage(0);
+    EXPECT_EQ(image->Material(), plain);
+
+    // Someone else swapped the material: the wrapper's cache still says plain, so it is not written.
+    image->SetMaterial(gold);
+    multi.SetImage(0);
+    EXPECT_EQ(image->Material(), gold);
 }
 
 TEST_F(MultiImageBaseTest, VisibilityMakesTheImageTransparentOrShowsTheTintOfTheIndex)
@@ -99,6 +121,9 @@ TEST_F(MultiImageBaseTest, DesignerMistakesAreLoggedAndChangeNothing)
     mismatched.SetTints(true, {kRed});
     EXPECT_FALSE(mismatched.Init());
     EXPECT_TRUE(log.Contains("There must be one color for each sprite"));
+    mismatched.SetMaterials(true, {nullptr});
+    EXPECT_FALSE(mismatched.Init());
+    EXPECT_TRUE(log.Contains("There must be one material for each sprite"));
 
     CMultiImageBase& multi = Make(false);
     multi.Init();

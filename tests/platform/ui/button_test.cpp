@@ -56,7 +56,8 @@ TEST_F(ButtonTest, ShowsItsStatesOnItsOwnImage)
 
     harness.Move(kOff);
     harness.Frame();
-    EXPECT_EQ(button->State(), ESelectionState::Normal) << "held, but the pointer left";
+    EXPECT_EQ(button->State(), ESelectionState::Selected) << "held, but the pointer left: pressed last";
+    EXPECT_EQ(Tint(), colors.Selected);
 
     harness.Up(kOff);
     button->SetInteractable(false);
@@ -64,6 +65,25 @@ TEST_F(ButtonTest, ShowsItsStatesOnItsOwnImage)
     EXPECT_EQ(button->State(), ESelectionState::Disabled);
     EXPECT_EQ(Tint(), colors.Disabled);
     EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(ButtonTest, StaysSelectedUntilAPressLandsElsewhere)
+{
+    CButton* other = harness.MakeElement<CImage>("Other", canvas.Object(), {200.0f, 100.0f}, {0.0f, 440.0f})
+                         .Object()
+                         .AddComponent<CButton>();
+    harness.Tap(kOn);
+    EXPECT_EQ(button->State(), ESelectionState::Selected);
+    EXPECT_EQ(Tint(), button->Colors().Selected);
+
+    harness.Tap(kOff);  // on the other button
+    EXPECT_FALSE(button->IsSelected());
+    EXPECT_EQ(button->State(), ESelectionState::Normal);
+    EXPECT_TRUE(other->IsSelected());
+
+    harness.Tap({10.0f, 10.0f});  // on nothing of the interface
+    EXPECT_FALSE(other->IsSelected());
+    EXPECT_EQ(other->State(), ESelectionState::Normal);
 }
 
 TEST_F(ButtonTest, FadesBetweenStatesInUnscaledTime)

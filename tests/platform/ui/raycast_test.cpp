@@ -8,6 +8,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/mask.h"
 #include "platform/ui/raycast_filter.h"
+#include "platform/ui/rect_mask_2d.h"
 #include "tests/platform/ui/ui_harness.h"
 
 namespace
@@ -110,6 +111,23 @@ TEST_F(RaycastTest, MasksClipHitsAndDrawing)
     EXPECT_EQ(quads[0].Clip, Platform::SRect::Unbounded());
     EXPECT_EQ(quads[1].Clip, (Platform::SRect{{220.0f, 430.0f}, {320.0f, 530.0f}}));
     EXPECT_EQ(quads[2].Clip, Platform::SRect::Unbounded()) << "not maskable";
+}
+
+TEST_F(RaycastTest, RectMasksClipLikeMasks)
+{
+    Platform::CCanvas& canvas = harness.MakeCanvas();
+    Platform::CRectTransform& viewport = harness.MakeRect("Viewport", canvas.Object(), {200.0f, 200.0f});
+    auto* mask = viewport.Object().AddComponent<Platform::CRectMask2D>();
+    harness.MakeElement<CImage>("Row", viewport.Object(), {600.0f, 100.0f});
+
+    EXPECT_EQ(HitsAt(kCentre), (Names{"Row"}));
+    EXPECT_TRUE(HitsAt(kCentre + glm::vec2(100.0f, 0.0f)).empty());
+    harness.Frame();
+    ASSERT_EQ(harness.ui.DrawList().Quads().size(), 1u);
+    EXPECT_EQ(harness.ui.DrawList().Quads()[0].Clip, (Platform::SRect{{220.0f, 430.0f}, {320.0f, 530.0f}}));
+
+    mask->SetEnabled(false);
+    EXPECT_EQ(HitsAt(kCentre + glm::vec2(100.0f, 0.0f)), (Names{"Row"})) << "a disabled mask clips nothing";
 }
 
 TEST_F(RaycastTest, RaycastFiltersOfTheObjectAndAboveApply)

@@ -1,0 +1,99 @@
+#include "platform/ui/scrollbar.h"
+
+#include <algorithm>
+
+namespace Platform
+{
+void CScrollbar::SetDirection(ESliderDirection direction)
+{
+    m_direction = direction;
+    UpdateVisuals();
+}
+
+void CScrollbar::SetSize(float size)
+{
+    m_size = std::clamp(size, 0.0f, 1.0f);
+    UpdateVisuals();
+}
+
+void CScrollbar::SetHandleRect(CRectTransform* rect)
+{
+    m_handle = rect;
+    UpdateVisuals();
+}
+
+void CScrollbar::OnActivate()
+{
+    CSelectable::OnActivate();
+    UpdateVisuals();
+}
+
+void CScrollbar::Set(float value, bool notify)
+{
+    value = std::clamp(value, 0.0f, 1.0f);
+    if (value == m_value)
+        return;
+    m_value = value;
+    UpdateVisuals();
+    if (notify)
+        m_onValueChanged.Invoke(m_value);
+}
+
+void CScrollbar::UpdateVisuals()
+{
+    CRectTransform* handle = m_handle.Get();
+    if (handle == nullptr)
+        return;
+    const int axis = DirectionAxis(m_direction);
+    const float at = DirectionReversed(m_direction) ? 1.0f - m_value : m_value;
+    glm::vec2 min(0.0f);
+    glm::vec2 max(1.0f);
+    min[axis] = at * (1.0f - m_size);
+    max[axis] = min[axis] + m_size;
+    handle->SetAnchors(min, max);
+}
+
+void CScrollbar::OnPointerDown(SPointerEventData& data)
+{
+    CSelectable::OnPointerDown(data);
+    if (data.Button != kPrimaryButton || !IsInteractable())
+        return;
+    m_grabOffset = glm::vec2(0.0f);
+    const CRectTransform* handle = m_handle.Get();
+    if (handle != nullptr && handle->ContainsScreenPoint(data.Position))
+    {
+        // Grabbing the handle keeps it under the finger where it was taken.
+        if (const auto local = handle->ScreenToLocal(data.Position))
+            m_grabOffset = *local - handle->Rect().Center();
+        return;
+    }
+    UpdateDrag(data);
+}
+
+void CScrollbar::OnInitializePotentialDrag(SPointerEventData& data)
+{
+    data.UseDragThreshold = false;
+}
+
+void CScrollbar::OnDrag(SPointerEventData& data)
+{
+    if (data.Button == kPrimaryButton && IsInteractable())
+        UpdateDrag(data);
+}
+
+// The handle's centre follows the pointer along the track.
+void CScrollbar::UpdateDrag(const SPointerEventData& data)
+{
+    const CRectTransform* track = m_handle ? m_handle->ParentRect() : nullptr;
+    if (track == nullptr)
+        track = RectTransform();
+    const auto local = track != nullptr ? track->ScreenToLocal(data.Position) : std::nullopt;
+    const int axis = DirectionAxis(m_direction);
+    if (!local || m_size >= 1.0f || track->Rect().Size()[axis] == 0.0f)
+        return;
+    const SRect& rect = track->Rect();
+    const float along = ((*local - m_grabOffset)[axis] - rect.Min[axis]) / rect.Size()[axis];
+    const float value = std::clamp((along - m_size * 0.5f) / (1.0f - m_size), 0.0f, 1.0f);
+    SetValue(DirectionReversed(m_direction) ? 1.0f - value : value);
+}
+}  // namespace Platform
