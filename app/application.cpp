@@ -7,8 +7,6 @@
 #include "app/quit_signals.h"
 #include "game/model/game_content.h"
 #include "game/model/game_platform.h"
-#include "game/model/layer.h"
-#include "platform/ads/ad_overlay.h"
 #include "platform/audio/audio_device.h"
 #include "platform/audio/silent_audio_backend.h"
 #include "platform/core/data_folder.h"
@@ -151,7 +149,6 @@ bool CApplication::SetUpInterface()
     m_ui = std::make_unique<Platform::CUiSystem>(*m_world, *m_window, *m_input, *m_uiRenderer);
     m_uiRaycaster = std::make_unique<CUiSystemRaycaster>(*m_ui);
     SGamePlatform::Get().UiRaycaster = m_uiRaycaster.get();
-    Platform::CAdOverlay::Create(*m_world, Platform::CAdSdk::CurrentShared(), CLayer::UI);
     return true;
 }
 

@@ -31,7 +31,7 @@ inline constexpr int kExitBadArguments = 2;
 // The input source comes before the interface, so in the Input phase it takes in the frame's reports
 // first and the interface reads the same ones; the game asks the interface, through
 // SGamePlatform::UiRaycaster, whether the pointer is over it, so a press on a button leaves the board
-// alone. Over everything lies the ad overlay, which draws the ad network's ads and banner.
+// alone. Over everything lies the ad overlay of the game's ads manager (the ad network's ads and banner).
 //
 // One frame:
 //   1. the window is polled: quit requests, pause and focus go to the world's application events,

@@ -3,6 +3,8 @@
 #include <limits>
 #include <string>
 
+#include "game/model/layer.h"
+#include "platform/ads/ad_overlay.h"
 #include "services/ads_banner_graphics.h"
 #include "services/ads_settings.h"
 #include "services/analytics.h"
@@ -48,6 +50,11 @@ CAdsManagerPexora::CAdsManagerPexora() : ironSource(MakeNetwork()) {}
 
 void CAdsManagerPexora::Initialize()
 {
+    if (!adOverlay)
+    {
+        adOverlay = &Platform::CAdOverlay::Create(Object(), Platform::CAdSdk::CurrentShared(), CLayer::UI);
+        SetAdProcessingOverlay(&adOverlay->ProcessingScreen());
+    }
     CAdsManagerBase::Initialize();
     if (CAdsBannerGraphics* graphics = GetComponentInChildren<CAdsBannerGraphics>(true))
         graphics->Init(*this);

@@ -13,13 +13,20 @@
 #include "services/ads_banner.h"
 #include "services/ads_manager_hooks.h"
 
+namespace Platform
+{
+class CAdOverlay;
+}
+
 namespace Pexora
 {
 class CAdsBannerGraphics;
 
 // The game's ads manager: rewarded ads for the features that offer them and interstitials for
 // their reasons, with the daily challenge, the refusal tooltip and the ad analytics around each,
-// the top banner and the no-ads switch. Main thread only, like every game callback it runs.
+// the top banner and the no-ads switch. It owns the overlay that draws the network's ads and banner,
+// whose processing screen is on while an ad is asked for and answered. Main thread only, like every
+// game callback it runs.
 class CAdsManagerPexora final : public VelmoEngine::CAdsManagerBase
 {
 public:
@@ -33,7 +40,8 @@ public:
 
     float MinDelayBetweenInterstitialAds() const override { return minDelayBetweenInterstitialAds; }
     std::span<VelmoEngine::IAdProvider* const> Providers() const override { return providers; }
-    // Ad processing off, the banner's placeholder sized and the ready analytics listening.
+    // The overlay made, ad processing off, the banner's placeholder sized and the ready analytics
+    // listening.
     void Initialize() override;
 
     // Designer data. [Units: s]
@@ -65,6 +73,7 @@ private:
     VelmoEngine::CIronSourceAdsBehaviour ironSource;
     std::array<VelmoEngine::IAdProvider*, 1> providers{&ironSource};
     CAdsBanner banner{*this};
+    Platform::CHandle<Platform::CAdOverlay> adOverlay;
     bool isNoAdsActive = false;
 };
 }  // namespace Pexora

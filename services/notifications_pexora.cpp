@@ -1,6 +1,7 @@
 #include "services/notifications_pexora.h"
 
 #include "engine/foundation/platform_flags.h"
+#include "platform/services/notification_record.h"
 
 namespace Pexora
 {
@@ -14,6 +15,15 @@ CNotificationsPexora::CNotificationsPexora(std::vector<std::unique_ptr<INotifica
     Arm(ENotification::Day2, 2 * Day);
     Arm(ENotification::Day3, 3 * Day);
     Arm(ENotification::Week, 7 * Day);
+}
+
+std::unique_ptr<CNotificationsPexora> CNotificationsPexora::Start()
+{
+    const Platform::CNotificationBatch batch;
+    std::vector<std::unique_ptr<INotificationProvider>> providers;
+    providers.push_back(std::make_unique<CNotificationProviderNative>(1, 1, 1, 1));
+    providers.push_back(std::make_unique<CNotificationProviderExtended>());
+    return std::make_unique<CNotificationsPexora>(std::move(providers));
 }
 
 void CNotificationsPexora::ResetNotifications()

@@ -36,6 +36,9 @@ public:
     };
 
     explicit CNotificationsPexora(std::vector<std::unique_ptr<INotificationProvider>> providers);
+    // What every start of the game makes: the notification centre's provider (its channel), the
+    // extended one and the schedule over both, their changes reaching the device together.
+    static std::unique_ptr<CNotificationsPexora> Start();
 
     void ResetNotifications();
 

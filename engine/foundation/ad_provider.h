@@ -17,6 +17,9 @@ public:
     virtual bool IsAdReady(EAdPlacement placement) const = 0;
     // Safe to read from the main thread while the network's threads change it.
     virtual bool IsAdShowing() const = 0;
+    // The network itself still has an ad on the screen, so its answer may yet come. Unlike
+    // IsAdShowing, it turns false when the ad leaves the screen, answered or not. Main thread.
+    virtual bool IsAdOnScreen() const = 0;
     virtual void Show(EAdPlacement placement) = 0;
     virtual void LoadBalancedUpdate() = 0;
     virtual void OnAppPause(bool pauseStatus) = 0;

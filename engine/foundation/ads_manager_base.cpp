@@ -121,6 +121,14 @@ bool CAdsManagerBase::IsAdShowing() const
     return false;
 }
 
+bool CAdsManagerBase::IsAdOnScreen() const
+{
+    for (const IAdProvider* provider : Providers())
+        if (provider->IsAdOnScreen())
+            return true;
+    return false;
+}
+
 bool CAdsManagerBase::CanPlayInterstitial() const
 {
     return isInitialized && RealTime() >= lastInterstitialAdSeenTime + MinDelayBetweenInterstitialAds();
@@ -269,6 +277,13 @@ void CAdsManagerBase::StartWatchdog(double seconds)
 Platform::CRoutine CAdsManagerBase::ResolveBrokenAd(double seconds, std::weak_ptr<CPlayAdCommand> watched)
 {
     co_await Platform::WaitUnscaled(seconds);
+    // However long the ad plays, its answer may still come while it is on screen.
+    if (IsAdOnScreen())
+    {
+        const auto leftTheScreen = [this] { return !IsAdOnScreen(); };
+        co_await Platform::WaitUntil(leftTheScreen);
+        co_await Platform::WaitUnscaled(kResumeWatchdogSeconds);
+    }
     brokenAdResolver = {};
     bool unanswered;
     {

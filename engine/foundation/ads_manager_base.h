@@ -31,8 +31,10 @@ class CEditorAdsBehaviour;
 // is on and the screen stays awake. Providers answer through the entry points below from any
 // thread: the first answer for a command takes it (later ones find none) and queues its main-thread
 // work, which Tick runs only in frames in which no provider shows an ad. A command whose answer
-// never comes is failed as NoCallbackFired by a watchdog on the unscaled clock: 1 s after the app
-// comes back to the foreground, else kNoCallbackWatchdogSeconds after the show.
+// never comes is failed as NoCallbackFired by a watchdog on the unscaled clock (a menu may stop the
+// game's clock while the ad plays): 1 s after the app comes back to the foreground, else
+// kNoCallbackWatchdogSeconds after the show. It never fails an ad the network still has on screen:
+// it waits for the ad to leave it, then kResumeWatchdogSeconds more for an answer on its way.
 //
 // The queue's lock guards the command and the queue. It is re-entrant because the drain holds it
 // while game callbacks run, and those may ask for the next ad.
@@ -71,6 +73,8 @@ public:
     void TryPlayAd(EAdPlacement placementId, SuccessCallback onSuccessfullyFinished, FailedCallback onFailed,
                    std::shared_ptr<ICustomAdData> customAdData);
     bool IsAdShowing() const;
+    // Some network still has an ad on the screen.
+    bool IsAdOnScreen() const;
     bool CanPlayInterstitial() const;
     bool HasPendingCommand() const;
     // [Units: s since start-up, real time]

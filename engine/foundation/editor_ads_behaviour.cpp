@@ -11,6 +11,14 @@ void CEditorAdsBehaviour::SetFakeAdUi(Platform::CObject* rewarded, Platform::COb
     fakeInterestialAdUi = interstitial;
 }
 
+bool CEditorAdsBehaviour::IsAdOnScreen() const
+{
+    for (const Platform::CObject* fakeAd : {fakeRewardedAdUi.Get(), fakeInterestialAdUi.Get()})
+        if (fakeAd != nullptr && fakeAd->ActiveSelf())
+            return true;
+    return false;
+}
+
 void CEditorAdsBehaviour::Show(EAdPlacement /*placement: every fake ad is the rewarded one*/)
 {
     if (testAdsFail)

@@ -23,6 +23,8 @@ public:
     void Init(CAdsManagerBase& adsManagerController) override { controller = &adsManagerController; }
     bool IsAdReady(EAdPlacement /*placement*/) const override { return true; }
     bool IsAdShowing() const override { return false; }
+    // While a fake ad object is shown.
+    bool IsAdOnScreen() const override;
     // A failing fake reports at once; otherwise the fake rewarded ad appears.
     void Show(EAdPlacement placement) override;
     void LoadBalancedUpdate() override {}

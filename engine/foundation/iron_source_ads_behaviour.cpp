@@ -48,6 +48,11 @@ bool CIronSourceAdsBehaviour::IsAdReady(EAdPlacement placement) const
     }
 }
 
+bool CIronSourceAdsBehaviour::IsAdOnScreen() const
+{
+    return sdk != nullptr && sdk->ShowingAd() != Platform::EAdSdkAd::None;
+}
+
 void CIronSourceAdsBehaviour::Show(EAdPlacement placement)
 {
     if (sdk == nullptr || (placement != EAdPlacement::Interstitial && placement != EAdPlacement::Rewarded))

@@ -29,6 +29,7 @@ public:
     void Init(CAdsManagerBase& adsManagerController) override;
     bool IsAdReady(EAdPlacement placement) const override;
     bool IsAdShowing() const override { return isAdShowing.load(); }
+    bool IsAdOnScreen() const override;
     void Show(EAdPlacement placement) override;
     void LoadBalancedUpdate() override {}
     void OnAppPause(bool pauseStatus) override;

@@ -48,10 +48,7 @@ void CBaseGame::Init()
     }
     VelmoEngine::CTranslation::Instance()->SetLanguage(std::string("en"));
 
-    std::vector<std::unique_ptr<INotificationProvider>> providers;
-    providers.push_back(std::make_unique<CNotificationProviderNative>(1, 1, 1, 1));
-    providers.push_back(std::make_unique<CNotificationProviderExtended>());
-    notifications = std::make_unique<CNotificationsPexora>(std::move(providers));
+    notifications = CNotificationsPexora::Start();
     notifications->RequestAuthorization(*this);
 
     sceneManager->Init(*resources);

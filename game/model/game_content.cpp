@@ -20,6 +20,7 @@
 #include "game/model/input_collision_detection.h"
 #include "game/model/input_controller.h"
 #include "game/model/instant_particle_module.h"
+#include "game/model/layer.h"
 #include "game/model/particles_manager.h"
 #include "game/model/resources.h"
 #include "game/model/scene_manager.h"
@@ -31,6 +32,8 @@
 #include "platform/camera/camera.h"
 #include "platform/object/templates.h"
 #include "platform/object/world.h"
+#include "platform/ui/rect_transform.h"
+#include "services/ads_banner_graphics.h"
 #include "services/ads_manager_pexora.h"
 #include "services/in_app_update.h"
 #include "services/no_ads_controller.h"
@@ -60,12 +63,23 @@ T* AddChild(Platform::CObject& parent, const char* name, Args&&... args)
     return child.AddComponent<T>(std::forward<Args>(args)...);
 }
 
+// The room the interface keeps at the top of the screen for the banner, below the ads manager.
+void BuildBannerRoom(CAdsManagerPexora& ads)
+{
+    Platform::CObject& room = ads.World().CreateObject("BannerRoom", &ads.Object());
+    room.SetLayer(CLayer::UI);
+    Platform::CRectTransform* content = room.AddComponent<Platform::CRectTransform>();
+    content->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    content->SetPivot({0.5f, 1.0f});
+    room.AddComponent<CAdsBannerGraphics>()->SetContent(content);
+}
+
 void BuildBaseGame(Platform::CObject& root)
 {
     const CResources* resources = AddChild<CResources>(root, "Resources");
     AddChild<CSceneManager>(root, "SceneManager");
     AddChild<CAudioController>(root, "AudioController", *resources);
-    AddChild<CAdsManagerPexora>(root, "AdsManager");
+    BuildBannerRoom(*AddChild<CAdsManagerPexora>(root, "AdsManager"));
     AddChild<CUiSimpleTooltip>(root, "Tooltip");
     AddChild<CInAppUpdate>(root, "InAppUpdate");
     AddChild<CUiLoadingScreen>(root, "LoadingScreen");

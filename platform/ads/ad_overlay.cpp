@@ -17,6 +17,7 @@ namespace Platform
 {
 namespace
 {
+constexpr glm::vec4 kProcessingColor{0.0f, 0.0f, 0.0f, 0.0f};
 constexpr glm::vec4 kPanelColor{0.05f, 0.05f, 0.08f, 0.96f};
 constexpr glm::vec4 kTitleColor{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr glm::vec4 kCountdownColor{0.75f, 0.75f, 0.8f, 1.0f};
@@ -63,11 +64,9 @@ CText& MakeLabel(CObject& parent, const char* name, int layer, float y, float fo
 }
 }  // namespace
 
-CAdOverlay& CAdOverlay::Create(CWorld& world, std::shared_ptr<CAdSdk> sdk, int layer)
+CAdOverlay& CAdOverlay::Create(CObject& owner, std::shared_ptr<CAdSdk> sdk, int layer)
 {
-    CObject& object = world.CreateObject("AdOverlay");
-    object.SetLayer(layer);
-    world.DontDestroyOnLoad(object);
+    CObject& object = MakeChild(owner, "AdOverlay", layer);
     CAdOverlay& overlay = *object.AddComponent<CAdOverlay>(std::move(sdk));
     overlay.Build(layer);
     return overlay;
@@ -93,6 +92,13 @@ void CAdOverlay::Build(int layer)
     m_bannerLabel = &bannerLabel;
     m_banner = &banner;
     banner.SetActive(false);
+
+    CObject& processing = MakeChild(Object(), "Processing", layer);
+    CImage& blocker = *processing.AddComponent<CImage>();
+    Stretch(*blocker.RectTransform());
+    blocker.SetColor(kProcessingColor);
+    m_processingScreen = &processing;
+    processing.SetActive(false);
 
     CObject& screen = MakeChild(Object(), "AdScreen", layer);
     CImage& panel = *screen.AddComponent<CImage>();

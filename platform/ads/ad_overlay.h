@@ -14,12 +14,13 @@ class CCanvas;
 class CObject;
 class CRectTransform;
 class CText;
-class CWorld;
 
 // What the player sees of the local ad service: the ad on screen as a dark full-screen panel with
 // its kind, the whole seconds left and a close button, and the banner as a labelled strip at its
 // edge of the screen. Both lie on a canvas above every other; the panel is a pointer target over
-// the whole screen, so while an ad plays every press lands on it and nothing below hears one.
+// the whole screen, so while an ad plays every press lands on it and nothing below hears one. Its
+// owner may also show a clear processing screen below the ad, which takes the presses the same way
+// while an ad is asked for and answered.
 //
 // It follows the service once per frame, after the frame's updates and before drawing; texts are
 // set only when they change, so a playing ad costs no allocation per frame.
@@ -32,14 +33,16 @@ public:
     static constexpr const char* kCloseLabel = "Close";
     static constexpr const char* kBannerLabel = "Advertisement";
 
-    // Builds the overlay, hidden, in the world's persistent scene; its objects lie on layer (the
-    // game's interface layer, so the game's pointer test counts them as interface).
-    static CAdOverlay& Create(CWorld& world, std::shared_ptr<CAdSdk> sdk, int layer);
+    // Builds the overlay, hidden, below owner; its objects lie on layer (the game's interface
+    // layer, so the game's pointer test counts them as interface).
+    static CAdOverlay& Create(CObject& owner, std::shared_ptr<CAdSdk> sdk, int layer);
 
     explicit CAdOverlay(std::shared_ptr<CAdSdk> sdk) : m_sdk(std::move(sdk)) {}
 
     bool IsAdShown() const;
     bool IsBannerShown() const;
+    // Hidden until its owner shows it.
+    CObject& ProcessingScreen() { return *m_processingScreen; }
     const CText& Title() const { return *m_title; }
     const CText& Countdown() const { return *m_countdown; }
     const CButton& CloseButton() const { return *m_closeButton; }
@@ -55,6 +58,7 @@ private:
 
     std::shared_ptr<CAdSdk> m_sdk;
     CHandle<CCanvas> m_canvas;
+    CHandle<CObject> m_processingScreen;
     CHandle<CObject> m_adScreen;
     CHandle<CText> m_title;
     CHandle<CText> m_countdown;

@@ -20,6 +20,7 @@ namespace
 constexpr std::uint64_t kBytesPerMegabyte = 1'000'000;
 
 CStorage::FreeSpaceProvider g_freeSpaceProvider;
+CStorage::WriteObserver g_writeObserver;
 
 void LogSystemError(std::string_view what, const std::filesystem::path& path, int error)
 {
@@ -188,6 +189,8 @@ bool CStorage::WriteAtomic(const std::filesystem::path& path, std::span<const st
     }
     temporary.Keep();
     SyncFolder(path.parent_path());
+    if (g_writeObserver)
+        g_writeObserver(path);
     return true;
 }
 
@@ -199,5 +202,10 @@ std::optional<std::uint64_t> CStorage::GetFreeSpaceMegabytes(const std::filesyst
 void CStorage::SetFreeSpaceProvider(FreeSpaceProvider provider)
 {
     g_freeSpaceProvider = std::move(provider);
+}
+
+void CStorage::SetWriteObserver(WriteObserver observer)
+{
+    g_writeObserver = std::move(observer);
 }
 }  // namespace Platform

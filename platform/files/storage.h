@@ -17,6 +17,8 @@ public:
     // Free space of the volume holding the path, in whole megabytes of 1,000,000 bytes; null when
     // it cannot be told.
     using FreeSpaceProvider = std::function<std::optional<std::uint64_t>(const std::filesystem::path&)>;
+    // Hears every file that WriteAtomic has written.
+    using WriteObserver = std::function<void(const std::filesystem::path&)>;
 
     // The persistent data folder (CDataFolder): the one set, else SDL's per-user folder for the game.
     static const std::filesystem::path& GetRoot();
@@ -37,5 +39,7 @@ public:
     static std::optional<std::uint64_t> GetFreeSpaceMegabytes(const std::filesystem::path& path);
     // Lets tests pretend a nearly full disk; an empty provider goes back to the real query.
     static void SetFreeSpaceProvider(FreeSpaceProvider provider);
+    // Lets tests count the writes; an empty observer stops listening.
+    static void SetWriteObserver(WriteObserver observer);
 };
 }  // namespace Platform

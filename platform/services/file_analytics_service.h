@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 
 #include "platform/json/json.h"
@@ -12,14 +13,19 @@ namespace Platform
 //   {"event":"BuyUnit","parameters":{"Unit":"Ant_01","Ad":"False"}}
 //   {"userId":"5f0c..."}
 //   {"userProperty":"Level","value":"3"}
-// Integer and floating parameters are JSON numbers, text parameters JSON strings. It needs no
+// Integer and floating parameters are JSON numbers, text parameters JSON strings. A line that would
+// take the file past kMaxFileBytes first moves it aside as the one older file (Analytics.jsonl.1,
+// replacing the one before), so a long-lived installation keeps at most two files. It needs no
 // consents. Main thread only.
 class CFileAnalyticsService final : public IAnalyticsService
 {
 public:
     static constexpr const char* kFileName = "Analytics.jsonl";
+    static constexpr const char* kOlderFileSuffix = ".1";
+    static constexpr std::uintmax_t kMaxFileBytes = 1024 * 1024;
 
     static std::filesystem::path FilePath();
+    static std::filesystem::path OlderFilePath();
 
     void LogEvent(std::string_view name, std::span<const SAnalyticsParameter> parameters) override;
     void SetUserId(std::string_view id) override;
@@ -28,5 +34,7 @@ public:
 
 private:
     static void Append(const CJson::Value& line);
+    // Moves a file that cannot take another addedBytes aside.
+    static void RotateIfFull(const std::filesystem::path& path, std::uintmax_t addedBytes);
 };
 }  // namespace Platform

@@ -1,5 +1,6 @@
 #include "platform/services/notification_record.h"
 
+#include <optional>
 #include <string_view>
 #include <system_error>
 
@@ -12,6 +13,20 @@ namespace Platform
 {
 namespace
 {
+// The record of the open batches: read once, written once at their end.
+struct SBatch
+{
+    int Depth = 0;
+    std::optional<SNotificationRecord> Record;
+    bool Changed = false;
+};
+
+SBatch& Batch()
+{
+    static SBatch batch;
+    return batch;
+}
+
 // Keeps an unreadable file for a look by hand rather than writing over it.
 void SetAside(const std::filesystem::path& path, std::string_view reason)
 {
@@ -31,6 +46,17 @@ std::filesystem::path CNotificationRecordFile::FilePath()
 
 SNotificationRecord CNotificationRecordFile::Read()
 {
+    SBatch& batch = Batch();
+    if (batch.Depth > 0 && batch.Record)
+        return *batch.Record;
+    SNotificationRecord record = ReadFile();
+    if (batch.Depth > 0)
+        batch.Record = record;
+    return record;
+}
+
+SNotificationRecord CNotificationRecordFile::ReadFile()
+{
     const std::filesystem::path path = FilePath();
     if (!CStorage::Exists(path))
         return {};
@@ -49,6 +75,33 @@ SNotificationRecord CNotificationRecordFile::Read()
 }
 
 void CNotificationRecordFile::Write(const SNotificationRecord& record)
+{
+    SBatch& batch = Batch();
+    if (batch.Depth > 0)
+    {
+        batch.Record = record;
+        batch.Changed = true;
+        return;
+    }
+    WriteFile(record);
+}
+
+void CNotificationRecordFile::BeginBatch()
+{
+    ++Batch().Depth;
+}
+
+void CNotificationRecordFile::EndBatch()
+{
+    SBatch& batch = Batch();
+    if (--batch.Depth > 0)
+        return;
+    if (batch.Changed && batch.Record)
+        WriteFile(*batch.Record);
+    batch = {};
+}
+
+void CNotificationRecordFile::WriteFile(const SNotificationRecord& record)
 {
     std::string error;
     const std::optional<std::string> text = CJson::Write(record, error);

@@ -50,6 +50,25 @@ public:
     static std::filesystem::path FilePath();
     // Empty when there is no file yet.
     static SNotificationRecord Read();
+    // Held back while a CNotificationBatch lives.
     static void Write(const SNotificationRecord& record);
+
+private:
+    friend class CNotificationBatch;
+    static void BeginBatch();
+    static void EndBatch();
+    static SNotificationRecord ReadFile();
+    static void WriteFile(const SNotificationRecord& record);
+};
+
+// Changes to the pending notifications made while one lives reach the device together: the
+// notification file is written once, when the outermost batch ends, and only if something changed.
+class CNotificationBatch
+{
+public:
+    CNotificationBatch() { CNotificationRecordFile::BeginBatch(); }
+    ~CNotificationBatch() { CNotificationRecordFile::EndBatch(); }
+    CNotificationBatch(const CNotificationBatch&) = delete;
+    CNotificationBatch& operator=(const CNotificationBatch&) = delete;
 };
 }  // namespace Platform

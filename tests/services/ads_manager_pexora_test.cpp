@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "game/model/layer.h"
+#include "platform/ads/ad_overlay.h"
 #include "services/defeat_interstitial.h"
 #include "tests/common/log_capture.h"
 #include "tests/services/ads_test_fixture.h"
@@ -35,6 +37,29 @@ TEST_F(AdsManagerPexoraTest, AWatchedRewardedAdPaysThenCountsTheChallengeThenRep
     EXPECT_EQ(calls, (std::vector<std::string>{"finish", "challenge WatchAds 1"}));
     EXPECT_EQ(AdEvents(), std::vector<std::string>{"FinishRewardedAd OfflineEarnings"});
     EXPECT_TRUE(tooltips.empty());
+}
+
+TEST_F(AdsManagerPexoraTest, ItsOverlayTakesThePressesFromTheRequestUntilTheAnswer)
+{
+    Platform::CAdOverlay* overlay = manager->GetComponentInChildren<Platform::CAdOverlay>(true);
+    ASSERT_NE(overlay, nullptr);
+    manager->Initialize();
+    std::vector<Platform::CAdOverlay*> overlays;
+    world.FindObjectsOfType(overlays);
+    EXPECT_EQ(overlays.size(), 1u) << "made once";
+    EXPECT_EQ(overlay->Object().Layer(), Pexora::CLayer::UI);
+
+    sdk.SetAnswerMode(Platform::EAdSdkAnswerMode::Player);
+    Start();
+    EXPECT_FALSE(overlay->ProcessingScreen().ActiveSelf());
+    PlayRewarded();
+    EXPECT_TRUE(overlay->ProcessingScreen().ActiveSelf());
+    Frames(1);
+    EXPECT_TRUE(overlay->IsAdShown());
+    sdk.Close();
+    Frames(1);
+    EXPECT_EQ(calls, std::vector<std::string>{"failed"});
+    EXPECT_FALSE(overlay->ProcessingScreen().ActiveSelf());
 }
 
 TEST_F(AdsManagerPexoraTest, AFailedRewardedAdShowsItsTooltipAndReportsWhy)

@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "engine/foundation/config_velmo.h"
+#include "platform/files/storage.h"
 #include "platform/services/device_services.h"
 #include "platform/services/notification_record.h"
 #include "platform/time/wall_clock.h"
 #include "tests/common/log_capture.h"
+#include "tests/common/storage_write_counter.h"
 #include "tests/common/temp_storage.h"
 
 namespace
@@ -45,14 +47,7 @@ protected:
         VelmoEngine::CConfigVelmo::SetInstance(std::move(config));
     }
 
-    // What the first root does at every start of the game.
-    static std::unique_ptr<CNotificationsPexora> Start()
-    {
-        std::vector<std::unique_ptr<Pexora::INotificationProvider>> providers;
-        providers.push_back(std::make_unique<Pexora::CNotificationProviderNative>(1, 1, 1, 1));
-        providers.push_back(std::make_unique<Pexora::CNotificationProviderExtended>());
-        return std::make_unique<CNotificationsPexora>(std::move(providers));
-    }
+    static std::unique_ptr<CNotificationsPexora> Start() { return CNotificationsPexora::Start(); }
 
     // The four reminders as they must stand after a start at startUtc.
     static void ExpectFourRemindersFrom(int64_t startUtc)
@@ -97,6 +92,34 @@ TEST_F(NotificationsPexoraTest, EachStartCancelsEverythingAndArmsTheFourReminder
     Start();
     ExpectFourRemindersFrom(kFirstStartUtc + kHalfAnHour);
     EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(NotificationsPexoraTest, AStartWritesTheNotificationFileOnce)
+{
+    for (const int start : {1, 2})
+    {
+        const PexoraTest::CStorageWriteCounter writes;
+        Start();
+        EXPECT_EQ(writes.Writes(CNotificationRecordFile::kFileName), 1) << "start " << start;
+        ExpectFourRemindersFrom(kFirstStartUtc);
+    }
+
+    // Outside a start each change is written as it is made.
+    const PexoraTest::CStorageWriteCounter writes;
+    Start()->ResetNotifications();
+    EXPECT_EQ(writes.Writes(CNotificationRecordFile::kFileName), 3);
+}
+
+TEST_F(NotificationsPexoraTest, ABatchThatChangesNothingWritesNothing)
+{
+    const PexoraTest::CStorageWriteCounter writes;
+    {
+        const Platform::CNotificationBatch outer;
+        const Platform::CNotificationBatch inner;
+        CNotificationRecordFile::Read();
+    }
+    EXPECT_EQ(writes.Writes(CNotificationRecordFile::kFileName), 0);
+    EXPECT_FALSE(Platform::CStorage::Exists(CNotificationRecordFile::FilePath()));
 }
 
 TEST_F(NotificationsPexoraTest, TheRemindersAreLoggedWhenTheEngineLogsAreOn)

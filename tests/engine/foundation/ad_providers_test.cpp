@@ -112,6 +112,20 @@ TEST_F(IronSourceAdsBehaviourTest, ARewardedVideoClosedEarlyEndsAsClosed)
     EXPECT_EQ(outcomes.Successes, 0);
 }
 
+TEST_F(IronSourceAdsBehaviourTest, AnAdLongerThanTheWatchdogPaysOutWhileAMenuStopsTheClock)
+{
+    sdk.SetAnswerMode(Platform::EAdSdkAnswerMode::Player);
+    sdk.SetAdSeconds(CTestAdsManager::kNoCallbackWatchdogSeconds + 30.0);
+    world.Clock().SetTimeScale(0.0);
+    PlayRewarded();
+    Run(CTestAdsManager::kNoCallbackWatchdogSeconds + 10.0);
+    EXPECT_TRUE(outcomes.Failures.empty()) << "the network still shows it";
+    EXPECT_TRUE(network.IsAdShowing());
+    Run(30.0);
+    EXPECT_EQ(outcomes.Successes, 1);
+    EXPECT_TRUE(outcomes.Failures.empty());
+}
+
 TEST_F(IronSourceAdsBehaviourTest, AWorkerThreadsAnswersArePaidOnTheMainThread)
 {
     sdk.SetAnswerMode(Platform::EAdSdkAnswerMode::Worker);

@@ -178,10 +178,12 @@ TEST_F(AdsManagerBaseTest, ARewardedVideoClosedThirtySecondsAfterItsRequestCount
     }
 }
 
-TEST_F(AdsManagerBaseTest, AnUnansweredAdFailsAfterTheWatchdogOnUnscaledTime)
+TEST_F(AdsManagerBaseTest, ALostAnswerFailsAfterTheWatchdogOnUnscaledTime)
 {
+    // A menu stops the game's clock; the watchdog counts on.
     world.Clock().SetTimeScale(0.0);
     PlayRewarded();
+    provider.LoseAnswer();
     Run(CTestAdsManager::kNoCallbackWatchdogSeconds - 1.0);
     EXPECT_TRUE(manager->HasPendingCommand());
     Run(1.5);
@@ -200,10 +202,66 @@ TEST_F(AdsManagerBaseTest, AnUnansweredAdFailsAfterTheWatchdogOnUnscaledTime)
     EXPECT_EQ(outcomes.Successes, 1);
 }
 
+// However long the network keeps the ad on screen, and whether or not a menu stopped the game's
+// clock meanwhile or the app went to the background and back, its answer still counts.
+TEST_F(AdsManagerBaseTest, AnAdTheNetworkStillShowsIsNeverFailed)
+{
+    const struct
+    {
+        const char* Name;
+        double TimeScale;
+        bool Resumed;
+    } cases[] = {{"playing", 1.0, false}, {"clock stopped", 0.0, false}, {"resumed", 0.0, true}};
+    for (const auto& c : cases)
+    {
+        outcomes = {};
+        world.Clock().SetTimeScale(c.TimeScale);
+        PlayRewarded();
+        ASSERT_TRUE(manager->HasPendingCommand()) << c.Name;
+        if (c.Resumed)
+        {
+            world.SendAppPause(true);
+            world.SendAppPause(false);
+        }
+        Run(CTestAdsManager::kNoCallbackWatchdogSeconds * 2.0);
+        EXPECT_TRUE(outcomes.Failures.empty()) << c.Name;
+        EXPECT_TRUE(OverlayOn()) << c.Name;
+        EXPECT_EQ(provider.Forgets, 0) << c.Name;
+
+        provider.Rewarded();
+        provider.Closed();
+        Frames(1);
+        EXPECT_EQ(outcomes.Successes, 1) << c.Name;
+        EXPECT_TRUE(outcomes.Failures.empty()) << c.Name;
+        world.Clock().SetTimeScale(1.0);
+    }
+}
+
+TEST_F(AdsManagerBaseTest, AnAnswerThatFollowsTheAdOffTheScreenStillCounts)
+{
+    PlayRewarded();
+    Run(CTestAdsManager::kNoCallbackWatchdogSeconds + 1.0);
+    provider.LoseAnswer();  // off the screen; its answer is on its way
+    Run(CTestAdsManager::kResumeWatchdogSeconds / 2.0);
+    provider.Rewarded();
+    provider.Closed();
+    Frames(1);
+    EXPECT_EQ(outcomes.Successes, 1);
+    EXPECT_TRUE(outcomes.Failures.empty());
+
+    // A second ad that leaves the screen unanswered fails once that grace is over.
+    PlayRewarded();
+    Run(CTestAdsManager::kNoCallbackWatchdogSeconds + 1.0);
+    provider.LoseAnswer();
+    Run(CTestAdsManager::kResumeWatchdogSeconds + 0.5);
+    EXPECT_EQ(outcomes.Failures, std::vector<EAdPlayResult>{EAdPlayResult::NoCallbackFired});
+}
+
 TEST_F(AdsManagerBaseTest, AfterAResumeAnUnansweredAdFailsOneSecondLater)
 {
     world.Clock().SetTimeScale(0.0);
     PlayRewarded();
+    provider.LoseAnswer();
     world.SendAppPause(true);
     world.SendAppPause(false);
     EXPECT_EQ(provider.Pauses, (std::vector<bool>{true, false}));
@@ -216,7 +274,8 @@ TEST_F(AdsManagerBaseTest, AfterAResumeAnUnansweredAdFailsOneSecondLater)
 TEST_F(AdsManagerBaseTest, AResultWaitingBehindALostCloseIsFreedByTheWatchdog)
 {
     PlayRewarded();
-    provider.Rewarded();  // and the close never comes
+    provider.Rewarded();
+    provider.LoseAnswer();  // the ad closed, and its close never comes
     Run(CTestAdsManager::kNoCallbackWatchdogSeconds + 1.0);
     EXPECT_EQ(outcomes.Successes, 1);
     EXPECT_TRUE(outcomes.Failures.empty());

@@ -24,6 +24,7 @@ public:
     bool RewardedReady = true;
     bool InterstitialReady = true;
     std::atomic<bool> Showing{false};
+    std::atomic<bool> OnScreen{false};  // the network's own screen
     std::vector<EAdPlacement> Shows;
     std::vector<bool> Pauses;
     int Inits = 0;
@@ -42,10 +43,12 @@ public:
                    : placement == EAdPlacement::Interstitial && InterstitialReady;
     }
     bool IsAdShowing() const override { return Showing; }
+    bool IsAdOnScreen() const override { return OnScreen; }
     void Show(EAdPlacement placement) override
     {
         Shows.push_back(placement);
         Showing = true;
+        OnScreen = true;
     }
     void LoadBalancedUpdate() override { ++Refreshes; }
     void OnAppPause(bool pauseStatus) override { Pauses.push_back(pauseStatus); }
@@ -57,19 +60,21 @@ public:
 
     // The network's events, as a mediation provider reports them.
     void Rewarded() { manager->OnRewardedFinished(); }
+    // The ad leaves the network's screen and its answer is lost.
+    void LoseAnswer() { OnScreen = false; }
     void Closed(bool rewardedVideo = true)
     {
-        Showing = false;
+        Showing = OnScreen = false;
         manager->OnAdDidFinish(EAdPlayResult::Closed, rewardedVideo);
     }
     void Watched()
     {
-        Showing = false;
+        Showing = OnScreen = false;
         manager->OnAdDidFinish(EAdPlayResult::Success, false);
     }
     void ShowFailed()
     {
-        Showing = false;
+        Showing = OnScreen = false;
         manager->OnAdError(EAdPlayResult::Failed);
     }
 

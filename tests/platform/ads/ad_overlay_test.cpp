@@ -55,7 +55,7 @@ protected:
 
     PexoraTest::CUiHarness harness;
     std::shared_ptr<CAdSdk> sdk = CAdSdk::CurrentShared();
-    CAdOverlay& overlay = CAdOverlay::Create(harness.world, sdk, kInterfaceLayer);
+    CAdOverlay& overlay = CAdOverlay::Create(harness.world.CreateObject("AdsManager"), sdk, kInterfaceLayer);
     CAnswers answers;
 };
 
@@ -129,6 +129,30 @@ TEST_F(AdOverlayTest, TakesEveryPressWhileAnAdPlays)
     harness.Frame();
     harness.Tap(middle);
     EXPECT_EQ(clicks, 1) << "the game hears the pointer once the ad is gone";
+}
+
+TEST_F(AdOverlayTest, TheProcessingScreenTakesEveryPressWhileItsOwnerShowsIt)
+{
+    Platform::CCanvas& game = harness.MakeCanvas("Game", 100);
+    auto& below = harness.MakeElement<Platform::CImage>("Board", game.Object(), {1080.0f, 1920.0f});
+    int clicks = 0;
+    below.Object().AddComponent<Platform::CButton>()->OnClick().AddListener([&clicks] { ++clicks; });
+    const glm::vec2 middle{270.0f, 480.0f};
+    EXPECT_FALSE(overlay.ProcessingScreen().ActiveSelf());
+
+    overlay.ProcessingScreen().SetActive(true);
+    harness.Frame();
+    harness.Tap(middle);
+    std::vector<Platform::SRaycastResult> hits;
+    harness.ui.RaycastAll(middle, hits);
+    EXPECT_EQ(clicks, 0);
+    ASSERT_FALSE(hits.empty());
+    EXPECT_EQ(hits.front().Object->Name(), "Processing");
+
+    overlay.ProcessingScreen().SetActive(false);
+    harness.Frame();
+    harness.Tap(middle);
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(AdOverlayTest, APlayingAdAllocatesNothingBetweenItsSeconds)
