@@ -1,6 +1,7 @@
 #include "app/app_options.h"
 
 #include <charconv>
+#include <filesystem>
 #include <limits>
 
 namespace Pexora
@@ -85,9 +86,12 @@ SAppOptionsResult ParseAppOptions(const std::vector<std::string>& args)
             const std::string* v = value("a folder");
             if (!v)
                 return result;
-            if (v->empty())
+            std::error_code error;
+            if (v->empty() ||
+                (std::filesystem::exists(*v, error) && !std::filesystem::is_directory(*v, error)))
             {
-                result.Error = "--data-dir needs a folder";
+                result.Error = v->empty() ? "--data-dir needs a folder"
+                                          : "--data-dir needs a folder, not the file '" + *v + "'";
                 return result;
             }
             o.DataDir = *v;

@@ -15,6 +15,7 @@
 #include "platform/core/quit_request.h"
 #include "platform/core/random.h"
 #include "platform/device/graphics_settings.h"
+#include "platform/files/storage.h"
 #include "platform/render/gl_ui_renderer.h"
 #include "platform/render/null_ui_renderer.h"
 #include "platform/render3d/gl_graphics_device.h"
@@ -87,7 +88,16 @@ bool CApplication::SetUpDataFolder()
     if (folder.empty())
         folder = Platform::CDataFolder::UserDefault(Platform::CDataFolder::kOrganisation,
                                                     Platform::CDataFolder::kApplication);
-    return !folder.empty() && Platform::CDataFolder::Set(folder);
+    if (folder.empty() || !Platform::CDataFolder::Set(folder))
+        return false;
+    // A game that cannot save would lose every minute played.
+    if (!Platform::CStorage::CanWriteIn(folder))
+    {
+        Platform::CLog::Error(Platform::Format("The data folder {0} cannot be written", folder.string()));
+        return false;
+    }
+    m_dataFolderLock = Platform::CFolderLock::TryAcquire(folder);
+    return m_dataFolderLock != nullptr;
 }
 
 std::unique_ptr<Platform::IWindow> CApplication::OpenWindow() const

@@ -8,6 +8,7 @@
 #include "app/autoplay_driver.h"
 #include "app/ui_system_raycaster.h"
 #include "platform/audio/audio_device.h"
+#include "platform/files/folder_lock.h"
 #include "platform/input/window_input_source.h"
 #include "platform/object/world.h"
 #include "platform/render/ui_renderer.h"
@@ -75,6 +76,7 @@ public:
     uint64_t FramesRun() const { return m_framesRun; }
 
 private:
+    // Made when missing, writable, and used by no other game; false (logged) otherwise.
     bool SetUpDataFolder();
     // Audio, the game's content and the start scene.
     void StartGame();
@@ -93,6 +95,8 @@ private:
     void Quit();
 
     SAppOptions m_options;
+    // Held for the whole run, so a second game on the same folder stops at its start.
+    std::unique_ptr<Platform::CFolderLock> m_dataFolderLock;
     std::unique_ptr<Platform::CWorld> m_world;
     std::unique_ptr<Platform::IWindow> m_window;
     std::unique_ptr<Platform::CAudioDevice> m_audio;

@@ -79,18 +79,40 @@ ESaveHandlerResult CSaveHandler::Load(std::string_view fileName, std::string& ra
 ESaveHandlerResult CSaveHandler::Load(std::string_view fileName, std::string& rawJson,
                                       bool checkVersion) const
 {
+    std::int32_t version = 0;
+    return ReadStep(fileName, rawJson, version, checkVersion);
+}
+
+ESaveHandlerResult CSaveHandler::LoadWithVersion(std::string_view fileName, std::string& rawJson,
+                                                 std::int32_t& version) const
+{
+    return ReadStep(fileName, rawJson, version, false);
+}
+
+ESaveHandlerResult CSaveHandler::ReadStep(std::string_view fileName, std::string& rawJson,
+                                          std::int32_t& version, bool checkVersion) const
+{
+    using Platform::CStorage;
     using Platform::Format;
     rawJson.clear();
+    version = 0;
     try
     {
-        const std::filesystem::path filePath = GetFilePath(fileName);
-        if (!Platform::CStorage::Exists(filePath))
-            return ESaveHandlerResult::FileDoesNotExist;
-        const std::optional<std::vector<std::uint8_t>> bytes = Platform::CStorage::ReadAll(filePath);
-        if (!bytes)
-            return ESaveHandlerResult::UnknownProblem;
+        const CStorage::SReadResult read = CStorage::ReadBounded(GetFilePath(fileName), MaxFileSize);
+        switch (read.Status)
+        {
+            case CStorage::EReadStatus::Missing:
+                return ESaveHandlerResult::FileDoesNotExist;
+            case CStorage::EReadStatus::Unreadable:
+                return ESaveHandlerResult::FileUnreadable;
+            case CStorage::EReadStatus::TooLarge:
+                LogCorrupted(fileName, Format("larger than {0} bytes", MaxFileSize));
+                return ESaveHandlerResult::FileCorrupted;
+            case CStorage::EReadStatus::Read:
+                break;
+        }
 
-        const std::span<const std::uint8_t> file(*bytes);
+        const std::span<const std::uint8_t> file(read.Bytes);
         if (file.size() < SaveIndexIVLength)
         {
             LogCorrupted(fileName, Format("only {0} bytes", file.size()));
@@ -102,7 +124,7 @@ ESaveHandlerResult CSaveHandler::Load(std::string_view fileName, std::string& ra
             LogCorrupted(fileName, Format("{0} bytes, its header says {1}", file.size(), length));
             return ESaveHandlerResult::FileCorrupted;
         }
-        const std::int32_t version = ReadInt32(file, SaveIndexVersion);
+        version = ReadInt32(file, SaveIndexVersion);
         if (checkVersion && version != GetVersion())
         {
             LogCorrupted(fileName, Format("format version {0}, expected {1}", version, GetVersion()));

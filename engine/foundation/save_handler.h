@@ -47,6 +47,9 @@ public:
     static constexpr std::size_t IVLengthSize = 4;
     static constexpr std::size_t SaveIndexIV = 24;
 
+    // A real save is a few KB; anything larger is damaged and is never read into memory.
+    static constexpr std::uint64_t MaxFileSize = 4 * 1024 * 1024;
+
     static constexpr const char* PasswordVariable = "PEXORA_SAVE_PASSWORD";
     static constexpr const char* PasswordConfigPath = "Configs/Save";
 
@@ -63,6 +66,10 @@ public:
     // The decrypted JSON without the version check, to recover what an old save holds.
     ESaveHandlerResult Load(std::string_view fileName, std::string& rawJson) const;
     ESaveHandlerResult Load(std::string_view fileName, std::string& rawJson, bool checkVersion) const;
+    // The reading step without the version check that also answers the version the file was written
+    // with, so a caller can tell an old format from damage after reading the file only once.
+    ESaveHandlerResult LoadWithVersion(std::string_view fileName, std::string& rawJson,
+                                       std::int32_t& version) const;
 
     // Null only when the random source or the cipher fails.
     static std::optional<SEncryptedTextAES> Encrypt(std::string_view plainText, std::string_view password);
@@ -80,6 +87,8 @@ public:
     static std::string GetPassword();
 
 private:
+    ESaveHandlerResult ReadStep(std::string_view fileName, std::string& rawJson, std::int32_t& version,
+                                bool checkVersion) const;
     ESaveHandlerResult SaveText(const std::string& json, std::string_view fileName) const;
     static void LogFailure(std::string_view action, std::string_view fileName, std::string_view reason);
 };
@@ -119,7 +128,8 @@ ESaveHandlerResult CSaveHandler::Load(std::string_view fileName, T& result) cons
         std::optional<T> parsed = Platform::CJson::Read<T>(rawJson, error);
         if (!parsed)
         {
-            LogFailure("Loading", fileName, error);
+            // The parser's message quotes the decrypted text, which stays out of the log.
+            LogFailure("Loading", fileName, "the record in it does not parse");
             return ESaveHandlerResult::FileCorrupted;
         }
         result = std::move(*parsed);

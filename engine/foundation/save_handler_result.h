@@ -12,5 +12,6 @@ enum class ESaveHandlerResult : std::int32_t
     FileCorrupted = 3,
     NotEnoughSpace = 4,
     UnknownProblem = 5,
+    FileUnreadable = 6,  // the file is there but the system refuses it, or it is not a regular file
 };
 }  // namespace VelmoEngine

@@ -60,7 +60,12 @@ void CGameController::Init()
     playerDataManager->Hooks().SetAnalyticsLevel = [](int level) { CAnalytics::SetUserPropertyLevel(level); };
     playerDataManager->Hooks().PlaySound = [baseGame](EAudio sound)
     { baseGame->AudioController()->PlayClip(sound); };
-    playerDataManager->Load();
+    if (playerDataManager->Load() == EPlayerDataLoadResult::Refused)
+    {
+        // A new player would overwrite a save that may be whole; nothing more starts.
+        loadError = playerDataManager->RefusalReason();
+        return;
+    }
 
     gameVersion = Object().GetComponentInChildren<CUiGameVersion>(true);
     inputController = Object().GetComponentInChildren<CInputController>(true);
@@ -101,6 +106,7 @@ void CGameController::Init()
     floatingHandManager->Init();
     tutorialController->Init();
     noAdsController->Init(*playerDataManager, *baseGame->AdsManager());
+    ready = true;
 }
 
 void CGameController::RegisterArena(CBaseGame& baseGame)
@@ -128,13 +134,13 @@ void CGameController::RegisterArena(CBaseGame& baseGame)
 
 void CGameController::OnAppPause(bool paused)
 {
-    if (paused && playerDataManager)
+    if (paused && ready)
         playerDataManager->Save();
 }
 
 void CGameController::OnAppQuit()
 {
-    if (playerDataManager)
+    if (ready)
     {
         playerDataManager->Save();
         playerDataManager->Dispose();

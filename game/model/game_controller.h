@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/foundation/singleton.h"
 #include "platform/physics/physics_world.h"
@@ -41,6 +42,10 @@ public:
 
     CGameController();
     ~CGameController() override;
+
+    // False when the player data could not be loaded; start-up stops on it with LoadError.
+    bool IsReady() const { return ready; }
+    const std::string& LoadError() const { return loadError; }
 
     CUiGameVersion* GameVersion() const { return gameVersion; }
     CGameSystemManager* GameSystemManager() const { return gameSystemManager; }
@@ -89,5 +94,7 @@ private:
     std::unique_ptr<CDailyChallengesManager> dailyChallengesManager;
     std::unique_ptr<CGameArenaServices> arenaServices;
     CDefeatInterstitial defeatInterstitial;
+    bool ready = false;
+    std::string loadError;
 };
 }  // namespace Pexora

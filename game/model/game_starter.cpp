@@ -110,6 +110,11 @@ Platform::CRoutine CGameStarter::StartSteps()
         Stop("the second root could not be made");
         co_return;
     }
+    if (!gameController->IsReady())
+    {
+        Stop(gameController->LoadError());
+        co_return;
+    }
     baseGame->AdsManager()->Banner().Init();
 
     const ETutorialState tutorial = gameController->PlayerDataManager()->Progress().TutorialState();

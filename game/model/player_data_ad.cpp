@@ -1,4 +1,5 @@
 #include "game/model/player_data_ad.h"
+#include "game/model/saturating.h"
 
 namespace Pexora
 {
@@ -20,7 +21,7 @@ void CPlayerDataAd::SetAdWatched(int64_t currentDay)
 {
     // Without this an ad on a new day would add to yesterday's count.
     TryResetWatchedCount(currentDay);
-    ++adsWatchedCount;
+    adsWatchedCount = AddSaturated(adsWatchedCount, 1);
     lastDayWatched = currentDay;
 }
 

@@ -1,6 +1,7 @@
 #include "game/model/player_data_currency.h"
 
 #include "game/model/player_data.h"
+#include "game/model/saturating.h"
 #include "platform/core/format.h"
 #include "platform/core/log.h"
 
@@ -29,7 +30,7 @@ void CPlayerDataCurrency::UpdateCurrency(ECurrency type, int value,
                                          const Platform::CTransform* particlesSource)
 {
     const SCurrency current = GetCurrency(type);
-    const SCurrency updated = currencies.Set(type, SCurrency{type, current.Value + value});
+    const SCurrency updated = currencies.Set(type, SCurrency{type, AddSaturated(current.Value, value)});
     OnCurrencyChanged.Invoke(updated, SCurrencyChangeData{particlesSource, value});
 }
 

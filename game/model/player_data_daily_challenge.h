@@ -2,6 +2,7 @@
 
 #include "game/model/config_ids.h"
 #include "game/model/player_data_serialized.h"
+#include "game/model/saturating.h"
 
 namespace Pexora
 {
@@ -25,7 +26,7 @@ public:
     bool RewardTaken() const { return rewardTaken; }
     bool DoubleRewardTaken() const { return doubleRewardTaken; }
 
-    void AddProgress(int amount) { currentProgress += amount; }
+    void AddProgress(int amount) { currentProgress = AddSaturated(currentProgress, amount); }
     void SetProgress(int value) { currentProgress = value; }
     void SetRewardTaken() { rewardTaken = true; }
     void SetDoubleRewardTaken() { doubleRewardTaken = true; }

@@ -1,8 +1,11 @@
 #include "game/model/player_data_manager.h"
 
+#include <chrono>
+#include <cstdio>
 #include <optional>
 #include <vector>
 
+#include "game/model/player_record_ranges.h"
 #include "game/model/resources.h"
 #include "game/model/time.h"
 #include "platform/core/format.h"
@@ -32,10 +35,26 @@ const char* ResultText(ESaveHandlerResult result)
             return "not enough space";
         case ESaveHandlerResult::UnknownProblem:
             return "an unknown problem";
+        case ESaveHandlerResult::FileUnreadable:
+            return "the file cannot be read";
         case ESaveHandlerResult::None:
             break;
     }
     return "no result";
+}
+
+// "20240101-000000": sorts by time and is safe in a file name.
+std::string UtcStamp(std::chrono::sys_seconds time)
+{
+    const auto day = std::chrono::floor<std::chrono::days>(time);
+    const std::chrono::year_month_day date(day);
+    const std::chrono::hh_mm_ss clock(time - day);
+    char text[32];
+    std::snprintf(text, sizeof(text), "%04d%02u%02u-%02d%02d%02d", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                  static_cast<int>(clock.hours().count()), static_cast<int>(clock.minutes().count()),
+                  static_cast<int>(clock.seconds().count()));
+    return text;
 }
 }  // namespace
 
@@ -49,33 +68,48 @@ CPlayerDataManager::CPlayerDataManager(const CSaveHandler& saveHandler, const CR
 EPlayerDataLoadResult CPlayerDataManager::Load()
 {
     using Platform::CLog;
+    using Platform::CStorage;
     using Platform::Format;
-    CPlayerDataSerialized record;
-    const ESaveHandlerResult result = saveHandler.Load(SaveFileName, record);
     playerData = std::make_unique<CPlayerData>(resources, hooks);
+    loaded = false;
+    refusalReason.clear();
+    const std::filesystem::path file = CSaveHandler::GetFilePath(SaveFileName);
+    // Without the password no save can be read or written: that is the setting's fault, not the file's.
+    if (CSaveHandler::GetPassword().empty())
+        return Refuse(
+            Format("the save password setting is missing or invalid; {0} is left as it is", file.string()));
+    if (const std::size_t removed = CStorage::RemoveTemporaryFiles(file); removed > 0)
+        CLog::Info(Format("Removed {0} temporary file(s) that an interrupted save of {1} left", removed,
+                          SaveFileName));
 
-    EPlayerDataLoadResult outcome = EPlayerDataLoadResult::Loaded;
-    if (result == ESaveHandlerResult::FileDoesNotExist)
+    std::string rawJson;
+    std::int32_t version = 0;
+    const ESaveHandlerResult result = saveHandler.LoadWithVersion(SaveFileName, rawJson, version);
+    if (result == ESaveHandlerResult::FileUnreadable)
+        return Refuse(
+            Format("the save file {0} exists but cannot be read; it is left as it is", file.string()));
+
+    CPlayerDataSerialized record;
+    EPlayerDataLoadResult outcome = EPlayerDataLoadResult::NewPlayer;
+    std::optional<CPlayerDataSerialized> read;
+    if (result == ESaveHandlerResult::NoProblemDetected)
+        read = ReadRecord(rawJson, version);
+    if (read)
     {
-        record = GenerateNewPlayer();
-        outcome = EPlayerDataLoadResult::NewPlayer;
+        record = std::move(*read);
+        outcome = version == saveHandler.GetVersion() ? EPlayerDataLoadResult::Loaded
+                                                      : EPlayerDataLoadResult::Repaired;
     }
-    else if (result != ESaveHandlerResult::NoProblemDetected)
+    else
     {
-        if (std::optional<CPlayerDataSerialized> recovered = RecoverRecord())
-        {
-            record = std::move(*recovered);
-            outcome = EPlayerDataLoadResult::Repaired;
-            CLog::Info(Format("Save file {0} could not be read as it is ({1}); it was repaired", SaveFileName,
-                              ResultText(result)));
-        }
-        else
+        if (result != ESaveHandlerResult::FileDoesNotExist)
         {
             KeepDamagedSave();
-            record = GenerateNewPlayer();
             outcome = EPlayerDataLoadResult::Replaced;
         }
+        record = GenerateNewPlayer();
     }
+    CPlayerRecordRanges::Apply(record, resources, CTime::GetTime(), CTime::GetDay());
 
     playerData->Deserialize(record);
     loaded = true;
@@ -85,11 +119,34 @@ EPlayerDataLoadResult CPlayerDataManager::Load()
     return outcome;
 }
 
-std::optional<CPlayerDataSerialized> CPlayerDataManager::RecoverRecord() const
+EPlayerDataLoadResult CPlayerDataManager::Refuse(std::string reason)
 {
-    std::string rawJson;
-    if (saveHandler.Load(SaveFileName, rawJson) != ESaveHandlerResult::NoProblemDetected)
-        return std::nullopt;
+    Platform::CLog::Error(Platform::Format("The player data cannot be loaded: {0}", reason));
+    refusalReason = std::move(reason);
+    return EPlayerDataLoadResult::Refused;
+}
+
+std::optional<CPlayerDataSerialized> CPlayerDataManager::ReadRecord(const std::string& rawJson,
+                                                                    std::int32_t version) const
+{
+    using Platform::CLog;
+    using Platform::Format;
+    if (version == saveHandler.GetVersion())
+    {
+        std::string error;
+        if (std::optional<CPlayerDataSerialized> record =
+                Platform::CJson::Read<CPlayerDataSerialized>(rawJson, error))
+            return record;
+    }
+    std::optional<CPlayerDataSerialized> recovered = RecoverRecord(rawJson);
+    if (recovered)
+        CLog::Info(Format("Save file {0} could not be read as it is (format version {1}); it was repaired",
+                          SaveFileName, version));
+    return recovered;
+}
+
+std::optional<CPlayerDataSerialized> CPlayerDataManager::RecoverRecord(const std::string& rawJson) const
+{
     CPlayerDataSerialized record;
     std::string error;
     if (!Platform::CJson::Fill(rawJson, record, error))
@@ -110,18 +167,21 @@ void CPlayerDataManager::KeepDamagedSave() const
     using Platform::CStorage;
     using Platform::Format;
     const std::filesystem::path damaged = CSaveHandler::GetFilePath(SaveFileName);
-    const std::filesystem::path keptAside =
-        CSaveHandler::GetFilePath(std::string(SaveFileName) + DamagedSuffix);
-    const std::optional<std::vector<std::uint8_t>> bytes =
-        CStorage::Exists(damaged) ? CStorage::ReadAll(damaged) : std::nullopt;
-    if (!bytes || !CStorage::WriteAtomic(keptAside, *bytes))
+    // Every damaged file gets a name of its own, so an earlier one is never overwritten.
+    const std::string stamped =
+        Format("{0}{1}-{2}", SaveFileName, DamagedSuffix, UtcStamp(CTime::GetTimeUtc()));
+    std::filesystem::path keptAside = CSaveHandler::GetFilePath(stamped);
+    for (int copy = 2; CStorage::Exists(keptAside); ++copy)
+        keptAside = CSaveHandler::GetFilePath(Format("{0}-{1}", stamped, copy));
+    // A rename moves even a huge file without reading it.
+    if (!CStorage::Rename(damaged, keptAside))
     {
-        CLog::Error(Format("Save file {0} cannot be used and could not be kept aside; a new player starts",
+        CLog::Error(Format("Save file {0} is damaged and could not be kept aside; a new player starts",
                            SaveFileName));
         return;
     }
-    CLog::Warning(Format("Save file {0} cannot be used; it is kept as {1} and a new player starts",
-                         SaveFileName, keptAside.filename().string()));
+    CLog::Warning(Format("Save file {0} is damaged; it is kept as {1} and a new player starts", SaveFileName,
+                         keptAside.filename().string()));
 }
 
 ESaveHandlerResult CPlayerDataManager::Save()

@@ -23,10 +23,13 @@ class CConfigReward;
 class CConfigUnit;
 class CResources;
 
-#define PEXORA_EPLAYERDATALOADRESULT(X) X(None, 0) X(Loaded, 1) X(NewPlayer, 2) X(Repaired, 3) X(Replaced, 4)
+#define PEXORA_EPLAYERDATALOADRESULT(X) \
+    X(None, 0) X(Loaded, 1) X(NewPlayer, 2) X(Repaired, 3) X(Replaced, 4) X(Refused, 5)
 // How Load came by the player data: the save as it was, a new player for a first start, a save of
-// another format made usable, or a new player because the save could not be used (the file is kept as
-// SaveFileName + DamagedSuffix).
+// another format made usable, or a new player because the save was damaged (the file is kept aside as
+// SaveFileName + DamagedSuffix + "-" + the UTC date and time). Refused: the save is there but cannot be
+// read, or the save password setting is broken; nothing was touched, nothing may be saved, and the game
+// must not start (RefusalReason says why).
 PEXORA_ENUM(EPlayerDataLoadResult, int32_t, PEXORA_EPLAYERDATALOADRESULT)
 
 // Loads, repairs and saves the player data and grants the rewards that several screens share.
@@ -46,9 +49,11 @@ public:
     // Set by the game controller as the parts they call come up; read on every call.
     SPlayerDataHooks& Hooks() { return hooks; }
 
-    // Reads the save file (or starts a new player); called once at start. A save that cannot be used
-    // is kept aside before a new player replaces it.
+    // Reads the save file (or starts a new player); called once at start. A damaged save is kept aside
+    // before a new player replaces it.
     EPlayerDataLoadResult Load();
+    // Why the last Load refused the save; empty otherwise.
+    const std::string& RefusalReason() const { return refusalReason; }
     // Writes the player data; a failure is logged and the data in memory stays as it is. Cheap enough
     // to call after every battle as well as on pause and quit.
     VelmoEngine::ESaveHandlerResult Save();
@@ -91,8 +96,11 @@ public:
     const CPlayerDataChallenges& Challenges() const { return playerData->Challenges(); }
 
 private:
-    // The record read again as raw text and repaired, or none.
-    std::optional<CPlayerDataSerialized> RecoverRecord() const;
+    EPlayerDataLoadResult Refuse(std::string reason);
+    // The record of the file's text: as it is when of this format, else repaired; none when unusable.
+    std::optional<CPlayerDataSerialized> ReadRecord(const std::string& rawJson, std::int32_t version) const;
+    // The record read leniently and repaired as an old one, or none.
+    std::optional<CPlayerDataSerialized> RecoverRecord(const std::string& rawJson) const;
     void KeepDamagedSave() const;
     void SpawnUnit(EUnit unit);
 
@@ -102,5 +110,6 @@ private:
     std::unique_ptr<CPlayerData> playerData;
     // Until Load ran, the data in memory is a stand-in that must not overwrite the save.
     bool loaded = false;
+    std::string refusalReason;
 };
 }  // namespace Pexora

@@ -1,6 +1,7 @@
 #include "game/model/player_data_other.h"
 
 #include "game/model/player_data.h"
+#include "game/model/saturating.h"
 
 namespace Pexora
 {
@@ -33,6 +34,6 @@ void CPlayerDataOther::SetLastClaimedDailyReward(int day, int64_t absoluteDayOfC
 void CPlayerDataOther::SetLastClaimedTreasureHuntReward(int64_t currentDay)
 {
     values.LastClaimedTreasureHuntRewardDay = currentDay;
-    ++values.LastClaimedTreasureHuntRewardIndex;
+    values.LastClaimedTreasureHuntRewardIndex = AddSaturated(values.LastClaimedTreasureHuntRewardIndex, 1);
 }
 }  // namespace Pexora

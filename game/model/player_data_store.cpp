@@ -1,5 +1,6 @@
 #include "game/model/player_data_store.h"
 
+#include "game/model/saturating.h"
 #include "platform/core/format.h"
 #include "platform/core/log.h"
 
@@ -7,7 +8,7 @@ namespace Pexora
 {
 void CPlayerDataStore::AddReward(EReward reward)
 {
-    claimedRewardsDb.Set(reward, SRewardInfo{reward, GetClaimedRewardCount(reward) + 1});
+    claimedRewardsDb.Set(reward, SRewardInfo{reward, AddSaturated(GetClaimedRewardCount(reward), 1)});
     OnRewardChange.Invoke(reward);
 }
 

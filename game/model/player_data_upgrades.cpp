@@ -2,6 +2,7 @@
 
 #include "game/model/player_data.h"
 #include "game/model/resources.h"
+#include "game/model/saturating.h"
 #include "platform/core/format.h"
 #include "platform/core/log.h"
 
@@ -33,7 +34,7 @@ void CPlayerDataUpgrades::IncreaseLevel(EUpgrade type)
         AddUpgrade(SUpgrade(type, 1));
         return;
     }
-    *stored = MakeUpgrade(type, stored->Level + 1);
+    *stored = MakeUpgrade(type, AddSaturated(stored->Level, 1));
     OnUpgradeChanged.Invoke(*stored);
 }
 

@@ -1,12 +1,14 @@
 #include "platform/files/storage.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
+#include <limits>
 #include <string>
 
 #include "platform/core/data_folder.h"
@@ -18,9 +20,18 @@ namespace Platform
 namespace
 {
 constexpr std::uint64_t kBytesPerMegabyte = 1'000'000;
+constexpr const char* kTemporarySuffix = ".tmp.";
+constexpr std::size_t kTemporaryUniqueLength = 6;  // the XXXXXX of mkstemp
+constexpr const char* kWriteProbeName = ".write-probe";
 
 CStorage::FreeSpaceProvider g_freeSpaceProvider;
 CStorage::WriteObserver g_writeObserver;
+CStorage::FaultProvider g_faultProvider;
+
+int Fault(CStorage::EAccess access, const std::filesystem::path& path)
+{
+    return g_faultProvider ? g_faultProvider(access, path) : 0;
+}
 
 void LogSystemError(std::string_view what, const std::filesystem::path& path, int error)
 {
@@ -31,7 +42,8 @@ void LogSystemError(std::string_view what, const std::filesystem::path& path, in
 class CTemporaryFile
 {
 public:
-    explicit CTemporaryFile(const std::filesystem::path& target) : m_path(target.string() + ".tmp.XXXXXX")
+    explicit CTemporaryFile(const std::filesystem::path& target)
+        : m_path(target.string() + kTemporarySuffix + std::string(kTemporaryUniqueLength, 'X'))
     {
         m_descriptor = mkstemp(m_path.data());
     }
@@ -75,6 +87,28 @@ private:
     std::string m_path;
     int m_descriptor = -1;
     bool m_kept = false;
+};
+
+class CReadDescriptor
+{
+public:
+    // Non-blocking, so a FIFO swapped in after the check cannot hold the game.
+    explicit CReadDescriptor(const std::filesystem::path& path)
+        : m_descriptor(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY))
+    {
+    }
+    ~CReadDescriptor()
+    {
+        if (m_descriptor >= 0)
+            close(m_descriptor);
+    }
+    CReadDescriptor(const CReadDescriptor&) = delete;
+    CReadDescriptor& operator=(const CReadDescriptor&) = delete;
+
+    int Get() const { return m_descriptor; }
+
+private:
+    int m_descriptor;
 };
 
 // Makes the rename itself survive a power cut.
@@ -137,6 +171,23 @@ bool CStorage::CreateDirectories(const std::filesystem::path& path)
     return true;
 }
 
+bool CStorage::Rename(const std::filesystem::path& from, const std::filesystem::path& to)
+{
+    if (const int fault = Fault(EAccess::Write, to))
+    {
+        LogSystemError("Cannot rename to", to, fault);
+        return false;
+    }
+    std::error_code error;
+    std::filesystem::rename(from, to, error);
+    if (error)
+    {
+        CLog::Error(Format("Cannot rename {0} to {1}: {2}", from.string(), to.string(), error.message()));
+        return false;
+    }
+    return true;
+}
+
 bool CStorage::Remove(const std::filesystem::path& path)
 {
     std::error_code error;
@@ -151,26 +202,70 @@ bool CStorage::Remove(const std::filesystem::path& path)
 
 std::optional<std::vector<std::uint8_t>> CStorage::ReadAll(const std::filesystem::path& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-    {
-        LogSystemError("Cannot open", path, errno);
+    SReadResult result = ReadBounded(path, std::numeric_limits<std::uint64_t>::max());
+    if (result.Status == EReadStatus::Missing)
+        LogSystemError("Cannot open", path, ENOENT);
+    if (result.Status != EReadStatus::Read)
         return std::nullopt;
-    }
-    std::vector<std::uint8_t> bytes;
-    char buffer[64 * 1024];
-    while (in.read(buffer, sizeof(buffer)) || in.gcount() > 0)
-        bytes.insert(bytes.end(), buffer, buffer + in.gcount());
-    if (in.bad())
+    return std::move(result.Bytes);
+}
+
+CStorage::SReadResult CStorage::ReadBounded(const std::filesystem::path& path, std::uint64_t maxBytes)
+{
+    const auto unreadable = [&path](std::string_view what, int error)
     {
-        LogSystemError("Cannot read", path, errno);
-        return std::nullopt;
+        LogSystemError(what, path, error);
+        return SReadResult{EReadStatus::Unreadable, {}};
+    };
+    if (const int fault = Fault(EAccess::Read, path))
+        return unreadable("Cannot open", fault);
+    struct stat info
+    {
+    };
+    if (stat(path.c_str(), &info) != 0)
+        return errno == ENOENT ? SReadResult{} : unreadable("Cannot open", errno);
+    if (!S_ISREG(info.st_mode))
+    {
+        CLog::Error(Format("Cannot read {0}: it is not a regular file", path.string()));
+        return {EReadStatus::Unreadable, {}};
     }
-    return bytes;
+    if (static_cast<std::uint64_t>(info.st_size) > maxBytes)
+        return {EReadStatus::TooLarge, {}};
+
+    const CReadDescriptor file(path);
+    if (file.Get() < 0)
+        return errno == ENOENT ? SReadResult{} : unreadable("Cannot open", errno);
+    if (fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode))
+        return unreadable("Cannot read", EINVAL);
+
+    // The file may still grow while it is read; no more than one byte past the cap is ever held.
+    SReadResult result{EReadStatus::Read, {}};
+    std::uint8_t buffer[64 * 1024];
+    while (result.Bytes.size() <= maxBytes)
+    {
+        const ssize_t count = read(file.Get(), buffer, sizeof(buffer));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            return unreadable("Cannot read", errno);
+        if (count == 0)
+            return result;
+        const std::uint64_t left = maxBytes - result.Bytes.size();
+        const std::size_t room = static_cast<std::uint64_t>(count) <= left
+                                     ? static_cast<std::size_t>(count)
+                                     : static_cast<std::size_t>(left + 1);
+        result.Bytes.insert(result.Bytes.end(), buffer, buffer + room);
+    }
+    return {EReadStatus::TooLarge, {}};
 }
 
 bool CStorage::WriteAtomic(const std::filesystem::path& path, std::span<const std::uint8_t> bytes)
 {
+    if (const int fault = Fault(EAccess::Write, path))
+    {
+        LogSystemError("Cannot write", path, fault);
+        return false;
+    }
     CTemporaryFile temporary(path);
     if (!temporary.IsOpen())
     {
@@ -194,6 +289,39 @@ bool CStorage::WriteAtomic(const std::filesystem::path& path, std::span<const st
     return true;
 }
 
+std::size_t CStorage::RemoveTemporaryFiles(const std::filesystem::path& path)
+{
+    const std::string prefix = path.filename().string() + kTemporarySuffix;
+    std::error_code error;
+    std::size_t removed = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(path.parent_path(), error))
+    {
+        const std::string name = entry.path().filename().string();
+        if (name.size() == prefix.size() + kTemporaryUniqueLength && name.starts_with(prefix) &&
+            entry.is_regular_file(error) && Remove(entry.path()))
+            ++removed;
+    }
+    return removed;
+}
+
+bool CStorage::CanWriteIn(const std::filesystem::path& folder)
+{
+    const std::filesystem::path probe = folder / kWriteProbeName;
+    if (const int fault = Fault(EAccess::Write, probe))
+    {
+        LogSystemError("Cannot write in", folder, fault);
+        return false;
+    }
+    CTemporaryFile temporary(probe);
+    const std::uint8_t byte = 0;
+    if (!temporary.IsOpen() || !temporary.WriteAll({&byte, 1}) || !temporary.Sync() || !temporary.Close())
+    {
+        LogSystemError("Cannot write in", folder, errno);
+        return false;
+    }
+    return true;
+}
+
 std::optional<std::uint64_t> CStorage::GetFreeSpaceMegabytes(const std::filesystem::path& path)
 {
     return g_freeSpaceProvider ? g_freeSpaceProvider(path) : QueryFreeSpaceMegabytes(path);
@@ -207,5 +335,10 @@ void CStorage::SetFreeSpaceProvider(FreeSpaceProvider provider)
 void CStorage::SetWriteObserver(WriteObserver observer)
 {
     g_writeObserver = std::move(observer);
+}
+
+void CStorage::SetFaultProvider(FaultProvider provider)
+{
+    g_faultProvider = std::move(provider);
 }
 }  // namespace Platform

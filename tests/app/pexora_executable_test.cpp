@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -152,8 +155,91 @@ TEST(PexoraExecutable, SecondRunLoadsTheSamePlayerAndABrokenSaveIsKeptAside)
     }
     const SProcessResult result = RunProcess(PEXORA_EXECUTABLE, args, scratch.Path());
     EXPECT_EQ(result.ExitCode, 0);
-    EXPECT_TRUE(std::filesystem::exists(data / "GameSave" / "PlayerData.bin.corrupt"));
-    EXPECT_NE(result.Err.find("corrupt"), std::string::npos) << result.Err;
+    size_t keptAside = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(data / "GameSave"))
+        keptAside += entry.path().filename().string().starts_with("PlayerData.bin.corrupt-") ? 1 : 0;
+    EXPECT_EQ(keptAside, 1u);
+    EXPECT_NE(result.Err.find("kept as PlayerData.bin.corrupt-"), std::string::npos) << result.Err;
     EXPECT_NE(LastUserId(data), firstId);
+}
+}  // namespace
+
+namespace
+{
+TEST(PexoraExecutable, ASecondGameOnTheSameDataFolderStopsAtItsStart)
+{
+    CScratchFolder scratch;
+    const std::string data = (scratch.Path() / "data").string();
+    std::filesystem::create_directories(scratch.Path() / "first");
+    CChildProcess first(PEXORA_EXECUTABLE, {"--headless", "--data-dir", data}, scratch.Path() / "first");
+    ASSERT_TRUE(first.WaitUntilCatching(SIGTERM));
+
+    const SProcessResult second =
+        RunProcess(PEXORA_EXECUTABLE, {"--headless", "--frames", "10", "--data-dir", data}, scratch.Path());
+    EXPECT_EQ(second.ExitCode, 1);
+    EXPECT_NE(second.Err.find("The data folder " + data + " is in use by another game"), std::string::npos)
+        << second.Err;
+
+    first.Send(SIGTERM);
+    EXPECT_EQ(first.Wait().ExitCode, 0);
+}
+
+TEST(PexoraExecutable, AFolderOrASaveItCannotUseStopsTheStartAndTouchesNothing)
+{
+    struct SCase
+    {
+        const char* Name;
+        std::function<std::string(const std::filesystem::path& scratch)> Prepare;  // answers --data-dir
+        int ExitCode;
+        const char* ErrContains;
+    };
+    const std::vector<SCase> cases{
+        {"a data folder that cannot be written", [](const auto&) { return std::string("/proc/self"); }, 1,
+         "The data folder /proc/self cannot be written"},
+        {"a file named as the data folder",
+         [](const auto& scratch)
+         {
+             std::ofstream(scratch / "file") << "not a folder";
+             return (scratch / "file").string();
+         },
+         2, "--data-dir needs a folder, not the file"},
+        {"a folder in place of the save",
+         [](const auto& scratch)
+         {
+             std::filesystem::create_directories(scratch / "data" / "GameSave" / "PlayerData.bin");
+             return (scratch / "data").string();
+         },
+         1, "PlayerData.bin exists but cannot be read; it is left as it is"},
+        {"a FIFO in place of the save",
+         [](const auto& scratch)
+         {
+             std::filesystem::create_directories(scratch / "data" / "GameSave");
+             mkfifo((scratch / "data" / "GameSave" / "PlayerData.bin").c_str(), 0600);
+             return (scratch / "data").string();
+         },
+         1, "PlayerData.bin exists but cannot be read; it is left as it is"},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.Name);
+        CScratchFolder scratch;
+        const std::string data = c.Prepare(scratch.Path());
+        const SProcessResult result = RunProcess(
+            PEXORA_EXECUTABLE, {"--headless", "--frames", "300", "--data-dir", data}, scratch.Path());
+        EXPECT_TRUE(result.Exited);
+        EXPECT_EQ(result.ExitCode, c.ExitCode);
+        EXPECT_NE(result.Err.find(c.ErrContains), std::string::npos) << result.Err;
+        if (c.ExitCode == 2)
+        {
+            EXPECT_EQ(LineCount(result.Err), 1u) << result.Err;
+        }
+        const std::filesystem::path saves = std::filesystem::path(data) / "GameSave";
+        if (std::filesystem::exists(saves))
+        {
+            EXPECT_EQ(std::distance(std::filesystem::directory_iterator(saves), {}), 1)
+                << "nothing was written";
+            EXPECT_FALSE(std::filesystem::is_regular_file(saves / "PlayerData.bin"));
+        }
+    }
 }
 }  // namespace

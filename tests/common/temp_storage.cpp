@@ -13,6 +13,7 @@ CTempStorage::~CTempStorage()
 {
     Platform::CStorage::SetRoot({});
     Platform::CStorage::SetFreeSpaceProvider({});
+    Platform::CStorage::SetFaultProvider({});
 }
 
 void CTempStorage::SetFreeSpaceMegabytes(std::uint64_t megabytes)

@@ -8,7 +8,7 @@
 namespace PexoraTest
 {
 // Points the persistent data folder at a fresh temporary folder for one test; afterwards the
-// default folder and the real free-space query are back.
+// default folder, the real free-space query and a system that refuses nothing are back.
 class CTempStorage
 {
 public:

@@ -1,8 +1,13 @@
 #include "platform/files/storage.h"
+#include "platform/files/folder_lock.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "tests/common/file_size_limit.h"
@@ -89,6 +94,75 @@ TEST_F(StorageTest, ReadOfAMissingFileIsNull)
     EXPECT_TRUE(log.Contains(m_file.string()));
 }
 
+TEST_F(StorageTest, BoundedReadTakesOnlyRegularFilesUpToTheCapAndNeverBlocks)
+{
+    using EStatus = CStorage::EReadStatus;
+    struct SCase
+    {
+        const char* Name;
+        std::function<void(const std::filesystem::path&)> Make;
+        EStatus Status;
+    };
+    const std::vector<SCase> cases{
+        {"missing", [](const auto&) {}, EStatus::Missing},
+        {"at the cap", [](const auto& path) { ASSERT_TRUE(CStorage::WriteAtomic(path, Pattern(100, 1))); },
+         EStatus::Read},
+        {"one byte past the cap",
+         [](const auto& path) { ASSERT_TRUE(CStorage::WriteAtomic(path, Pattern(101, 1))); },
+         EStatus::TooLarge},
+        {"a folder", [](const auto& path) { std::filesystem::create_directory(path); }, EStatus::Unreadable},
+        {"a FIFO nobody writes to", [](const auto& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
+         EStatus::Unreadable},
+        {"a link to an endless device",
+         [](const auto& path) { std::filesystem::create_symlink("/dev/zero", path); }, EStatus::Unreadable},
+        {"refused by the system",
+         [](const auto& path)
+         {
+             ASSERT_TRUE(CStorage::WriteAtomic(path, Pattern(10, 1)));
+             CStorage::SetFaultProvider([](CStorage::EAccess access, const std::filesystem::path&)
+                                        { return access == CStorage::EAccess::Read ? EACCES : 0; });
+         },
+         EStatus::Unreadable},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.Name);
+        const auto path = m_storage.Root() / c.Name;
+        c.Make(path);
+        PexoraTest::CLogCapture log;
+        const CStorage::SReadResult read = CStorage::ReadBounded(path, 100);
+        EXPECT_EQ(read.Status, c.Status);
+        EXPECT_EQ(read.Bytes, c.Status == EStatus::Read ? Pattern(100, 1) : Bytes{});
+        EXPECT_EQ(log.Lines().size(), c.Status == EStatus::Unreadable ? 1u : 0u);
+        CStorage::SetFaultProvider({});
+    }
+}
+
+TEST_F(StorageTest, TemporaryFilesOfAnInterruptedWriteAreRemoved)
+{
+    for (const char* name : {"data.bin.tmp.Ab12Cd", "data.bin.tmp.zzzzzz", "data.bin.tmp.toolongname",
+                             "data.binx.tmp.Ab12Cd", "data.bin"})
+        ASSERT_TRUE(CStorage::WriteAtomic(m_storage.Root() / name, Pattern(3, 1)));
+    EXPECT_EQ(CStorage::RemoveTemporaryFiles(m_file), 2u);
+    EXPECT_EQ(CountEntries(m_storage.Root()), 3u);
+    EXPECT_FALSE(CStorage::Exists(m_storage.Root() / "data.bin.tmp.Ab12Cd"));
+    EXPECT_EQ(CStorage::RemoveTemporaryFiles(m_file), 0u);
+}
+
+TEST_F(StorageTest, AFolderIsWritableOnlyWhenAProbeFileCanBeWrittenInIt)
+{
+    EXPECT_TRUE(CStorage::CanWriteIn(m_storage.Root()));
+    EXPECT_EQ(CountEntries(m_storage.Root()), 0u) << "the probe is gone";
+
+    PexoraTest::CLogCapture log;
+    EXPECT_FALSE(CStorage::CanWriteIn("/proc/self")) << "a folder even root cannot write in";
+    CStorage::SetFaultProvider([](CStorage::EAccess access, const std::filesystem::path&)
+                               { return access == CStorage::EAccess::Write ? EROFS : 0; });
+    EXPECT_FALSE(CStorage::CanWriteIn(m_storage.Root()));
+    EXPECT_FALSE(CStorage::WriteAtomic(m_file, Pattern(3, 1)));
+    EXPECT_EQ(log.Lines(Platform::ELogLevel::Error).size(), 3u);
+}
+
 TEST_F(StorageTest, FoldersAreMadeAndFilesRemoved)
 {
     const auto folder = m_storage.Root() / "a" / "b";
@@ -131,5 +205,20 @@ TEST(StorageRoot, DefaultsToThePerUserDataFolder)
     EXPECT_EQ(std::filesystem::weakly_canonical(root),
               std::filesystem::weakly_canonical(home.Path() / "Velmo" / "Pexora"));
     EXPECT_TRUE(std::filesystem::is_directory(root));
+}
+}  // namespace
+
+namespace
+{
+TEST(FolderLock, OnlyOneHolderAtATimeAndTheLockGoesWithIt)
+{
+    const PexoraTest::CTempFolder folder;
+    auto first = Platform::CFolderLock::TryAcquire(folder.Path());
+    ASSERT_TRUE(first);
+    PexoraTest::CLogCapture log;
+    EXPECT_FALSE(Platform::CFolderLock::TryAcquire(folder.Path()));
+    EXPECT_TRUE(log.Contains("The data folder " + folder.Path().string() + " is in use by another game"));
+    first.reset();
+    EXPECT_TRUE(Platform::CFolderLock::TryAcquire(folder.Path()));
 }
 }  // namespace
