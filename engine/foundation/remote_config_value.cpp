@@ -1,13 +1,38 @@
 #include "engine/foundation/remote_config_value.h"
 
 #include <charconv>
+#include <optional>
+#include <string_view>
 
 namespace VelmoEngine
 {
 namespace
 {
 constexpr float kFloatDivisor = 100.0f;  // the float reading is in hundredths
+
+bool IsBlank(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
 }
+
+// The usual integer parse: blanks around the number and one leading sign are allowed.
+std::optional<int32_t> ParseInteger(std::string_view text)
+{
+    while (!text.empty() && IsBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back()))
+        text.remove_suffix(1);
+    // from_chars takes a minus but no plus.
+    if (text.size() > 1 && text.front() == '+' && text[1] != '-')
+        text.remove_prefix(1);
+    int32_t parsed = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, error] = std::from_chars(text.data(), end, parsed);
+    if (error != std::errc() || ptr != end || text.empty())
+        return std::nullopt;
+    return parsed;
+}
+}  // namespace
 
 CRemoteConfigValue& CRemoteConfigValue::Init(const std::string& pKey, const std::string& pStringVal)
 {
@@ -16,11 +41,8 @@ CRemoteConfigValue& CRemoteConfigValue::Init(const std::string& pKey, const std:
         text = "1";
     else if (text == "false")
         text = "0";
-    int32_t parsed = 0;
-    const char* end = text.data() + text.size();
-    if (const auto [ptr, error] = std::from_chars(text.data(), end, parsed);
-        error == std::errc() && ptr == end)
-        IntValue = parsed;
+    if (const std::optional<int32_t> parsed = ParseInteger(text))
+        IntValue = *parsed;
     BoolValue = IntValue == 1;
     FloatValue = static_cast<float>(IntValue) / kFloatDivisor;
     StringValue = std::move(text);

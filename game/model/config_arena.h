@@ -25,6 +25,8 @@ public:
     const std::string& Outskirt() const { return outksirt; }
     EAudio AmbientAudio() const { return ambientAudio; }
     const glm::vec4& Color() const { return color; }
+    // The localised name ("Arena.<id>.Name").
+    std::string Name() const;
 };
 
 // The arena's scenery on the world map.

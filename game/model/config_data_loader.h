@@ -11,8 +11,8 @@
 namespace Pexora
 {
 // Reads the designer data files into the config database's lists, in table order, and the feature
-// configs, and checks them: unknown names, repeated ids, missing records, short lists and zero divisors
-// stop the load with a message naming the file and the record.
+// configs, and checks them: unknown names, repeated ids, missing records, short lists, empty tables and
+// values out of range stop the load with a message naming the file and the record.
 class CConfigDataLoader
 {
 public:

@@ -61,6 +61,13 @@ void RequireAllMembers(const TRecords<T>& records, const char* file)
             Fail(file, Platform::Format("the record {0} is missing", entry.Name));
 }
 
+template <typename T>
+void RequireRecords(const TRecords<T>& records, const char* file)
+{
+    if (records.empty())
+        Fail(file, "the table has no records");
+}
+
 class CValidator
 {
 public:
@@ -83,6 +90,8 @@ public:
         RequireAllMembers(m_tables.Worlds, ConfigFiles::Worlds);
         RequireAllMembers(m_tables.Upgrades, ConfigFiles::Upgrades);
         RequireAllMembers(m_tables.DailyRewards, ConfigFiles::DailyRewards);
+        RequireRecords(m_tables.Levels, ConfigFiles::Levels);
+        RequireRecords(m_tables.Bosses, ConfigFiles::Bosses);
         CheckArenas();
         CheckUnits();
         CheckBosses();

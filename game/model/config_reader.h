@@ -57,6 +57,20 @@ public:
     // A field that the game divides by.
     void DivisorField(std::string_view key, int& out) const;
 
+    // Bounds of a value already read; the message names the field (or list entry) and the value.
+    template <typename T>
+    void AtLeast(std::string_view where, T value, T minimum) const
+    {
+        if (value < minimum)
+            Fail(Platform::Format("\"{0}\" must be at least {1}, not {2}", where, minimum, value));
+    }
+    template <typename T>
+    void AboveZero(std::string_view where, T value) const
+    {
+        if (!(value > T{}))
+            Fail(Platform::Format("\"{0}\" must be above 0, not {1}", where, value));
+    }
+
     [[noreturn]] void Fail(std::string_view what) const;
     void CheckNoUnknownFields() const;
 

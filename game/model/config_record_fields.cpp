@@ -17,6 +17,7 @@ void ReadFields(const CConfigReader& reader, SCurrencySerialized& value)
 {
     reader.Field("Id", value.Id, EField::Required);
     reader.Field("Value", value.Value, EField::Required);
+    reader.AtLeast("Value", value.Value, 0);
 }
 
 void ReadFields(const CConfigReader& reader, SVariableReward& value)
@@ -27,6 +28,10 @@ void ReadFields(const CConfigReader& reader, SVariableReward& value)
     reader.Field("CrystalsValue", value.CrystalsValue);
     reader.Field("UseUnit", value.UseUnit);
     reader.Field("Unit", value.Unit);
+    // A reward of several kinds is reported by its owner, which knows its name.
+    if (value.UseCoins && value.KindCount() == 1)
+        reader.AboveZero("CoinsMultiplier", value.CoinsMultiplier);
+    reader.AtLeast("CrystalsValue", value.CrystalsValue, 0);
     if (value.UseUnit && value.Unit == EUnit::None)
         reader.Fail("a unit reward needs a \"Unit\"");
 }
@@ -51,6 +56,9 @@ void ReadFields(const CConfigReader& reader, SUnitStateConfig& value)
     reader.Field("soundDelay", value.soundDelay);
     reader.Field("projectile", value.projectile);
     reader.Field("fireTime", value.fireTime);
+    reader.AtLeast("waitingTime", value.waitingTime, 0.0f);
+    reader.AtLeast("soundDelay", value.soundDelay, 0.0f);
+    reader.AtLeast("fireTime", value.fireTime, 0.0f);
 }
 
 void ReadFields(const CConfigReader& reader, VelmoEngine::RangedFloat& value)
@@ -65,6 +73,7 @@ void ReadFields(const CConfigReader& reader, SCurrencyPack& value)
 {
     reader.Field("Id", value.Id, EField::Required);
     reader.Field("CurrencyReward", value.CurrencyReward, EField::Required);
+    reader.AtLeast("CurrencyReward", value.CurrencyReward, 0);
 }
 
 void ReadFields(const CConfigReader& reader, STreasureHuntReward& value)
@@ -117,6 +126,7 @@ void ReadFields(const CConfigReader& reader, CConfigCurrency& config)
 void ReadFields(const CConfigReader& reader, CConfigArena& config)
 {
     reader.Field("level", config.level, EField::Required);
+    reader.AtLeast("level", config.level, 1);
     reader.Field("arenaParts", config.arenaParts, EField::Required);
     reader.Field("outksirt", config.outksirt);
     reader.Field("ambientAudio", config.ambientAudio);
@@ -139,8 +149,12 @@ void ReadFields(const CConfigReader& reader, CConfigUnit& config)
     if (config.rank == EUnitRank::None)
         reader.Fail("\"rank\" must be 1 to 20");
     for (EStatistic needed : {EStatistic::Health, EStatistic::Attack})
-        if (config.GetStatistic(needed).Type == EStatistic::None)
+    {
+        const SStatistic statistic = config.GetStatistic(needed);
+        if (statistic.Type == EStatistic::None)
             reader.Fail("\"statistics\" has no " + EnumName(needed));
+        reader.AboveZero("statistics " + EnumName(needed), statistic.Value);
+    }
 }
 
 void ReadFields(const CConfigReader& reader, CConfigStatistic& config)
@@ -184,6 +198,8 @@ void ReadFields(const CConfigReader& reader, CConfigArenaWheel& config)
     reader.Field("multipliers", config.multipliers);
     if (config.multipliers.size() != CConfigArenaWheel::kSegments)
         reader.Fail("ArenaWheel needs 6 items");
+    for (size_t i = 0; i < config.multipliers.size(); ++i)
+        reader.AboveZero(Platform::Format("multipliers[{0}]", i), config.multipliers[i]);
 }
 
 void ReadFields(const CConfigReader& reader, CConfigReward& config)
@@ -219,6 +235,8 @@ void ReadFields(const CConfigReader& reader, CConfigUpgrade& config)
     reader.Field("priceBase", config.priceBase, EField::Required);
     reader.Field("priceIncrease", config.priceIncrease);
     reader.Field("icon", config.icon);
+    reader.AtLeast("levelCount", config.levelCount, 1);
+    reader.AtLeast("priceBase.Value", config.priceBase.Value, 1);
 }
 
 void ReadFields(const CConfigReader& reader, CConfigDailyChallenge& config)
@@ -232,6 +250,7 @@ void ReadFields(const CConfigReader& reader, CConfigDailyChallenge& config)
         reader.Fail("\"type\" must not be None");
     if (config.GetRequiredAmount() <= 0)
         reader.Fail("\"requiredAmount\" must be above 0");
+    reader.AtLeast("rewardAmount", config.rewardAmount, 0);
 }
 
 void ReadFields(const CConfigReader& reader, CConfigDailyReward& config)
@@ -247,6 +266,8 @@ void ReadFields(const CConfigReader& reader, CConfigRateUs& config)
     reader.Field("rewardValue", config.rewardValue);
     reader.DivisorField("bossLevel", config.bossLevel);
     reader.Field("showAtLevels", config.showAtLevels);
+    reader.AtLeast("seconds", config.seconds, 0);
+    reader.AtLeast("rewardValue", config.rewardValue, 0);
 }
 
 void ReadFields(const CConfigReader& reader, CConfigEarnExtraUnits& config)
@@ -255,6 +276,9 @@ void ReadFields(const CConfigReader& reader, CConfigEarnExtraUnits& config)
     reader.Field("unlockLevel", config.unlockLevel);
     reader.Field("extraUnits", config.extraUnits);
     reader.Field("timeToGetAnotherOffer", config.timeToGetAnotherOffer);
+    reader.AtLeast("crystalsPrice", config.crystalsPrice, 1);
+    reader.AtLeast("extraUnits", config.extraUnits, 0);
+    reader.AtLeast("timeToGetAnotherOffer", config.timeToGetAnotherOffer, int64_t{0});
 }
 
 void ReadFields(const CConfigReader& reader, CConfigBonusIncome& config)
@@ -263,6 +287,9 @@ void ReadFields(const CConfigReader& reader, CConfigBonusIncome& config)
     reader.Field("initialWaitTimeAfterGameStarts", config.initialWaitTimeAfterGameStarts);
     reader.Field("rewardMultiplier", config.rewardMultiplier);
     reader.Field("timeInterval", config.timeInterval);
+    reader.AtLeast("initialWaitTimeAfterGameStarts", config.initialWaitTimeAfterGameStarts, 0);
+    reader.AboveZero("rewardMultiplier", config.rewardMultiplier);
+    reader.AboveZero("timeInterval", config.timeInterval);
 }
 
 void ReadFields(const CConfigReader& reader, CConfigAntForFree& config)
@@ -272,6 +299,7 @@ void ReadFields(const CConfigReader& reader, CConfigAntForFree& config)
     reader.Field("bestRankChanceToDrop", config.bestRankChanceToDrop);
     reader.Field("waitTime", config.waitTime);
     reader.Field("unlockLevel", config.unlockLevel);
+    reader.AtLeast("waitTime", config.waitTime, int64_t{0});
 }
 
 void ReadFields(const CConfigReader& reader, CConfigSupportPack& config)
@@ -281,6 +309,11 @@ void ReadFields(const CConfigReader& reader, CConfigSupportPack& config)
     reader.Field("rewardMultiplier", config.rewardMultiplier);
     reader.Field("showEveryXConsecutiveLoss", config.showEveryXConsecutiveLoss);
     reader.Field("showInterval", config.showInterval);
+    reader.AtLeast("crystalsPrice", config.crystalsPrice, 1);
+    reader.AboveZero("rewardMultiplier", config.rewardMultiplier);
+    reader.AboveZero("showEveryXConsecutiveLoss", config.showEveryXConsecutiveLoss);
+    // The least time between two offers; 0 lets the losses alone decide.
+    reader.AtLeast("showInterval", config.showInterval, int64_t{0});
 }
 
 void ReadFields(const CConfigReader& reader, CConfigNewLocation& config)
@@ -300,6 +333,7 @@ void ReadFields(const CConfigReader& reader, CConfigShop& config)
 {
     reader.Field("smallCoinsPackMultiplier", config.smallCoinsPackMultiplier);
     reader.Field("currencyPacks", config.currencyPacks);
+    reader.AboveZero("smallCoinsPackMultiplier", config.smallCoinsPackMultiplier);
 }
 
 void ReadFields(const CConfigReader& reader, CConfigTreasureHunt& config)

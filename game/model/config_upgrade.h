@@ -24,6 +24,9 @@ public:
     int LevelIncrease() const { return levelIncrease; }
     int LevelCount() const { return levelCount; }
     const std::string& Icon() const { return icon; }
+    // The localised texts ("Upgrade.<id>.Name", "Upgrade.<id>.Description").
+    std::string Name() const;
+    std::string Description() const;
 
     SCurrency GetPrice(int level) const
     {

@@ -26,8 +26,8 @@ CDailyChallengesManager::CDailyChallengesManager(CPlayerDataManager& playerDataM
       challengesDb(DailyChallenges)
 {
     const int64_t now = CTime::GetTime();
-    // A whole day at midnight itself, so a set made then is not due again at once.
-    const int64_t untilReset = CTime::GetTimeUntilMidnight();
+    // At midnight itself the set is due now; the timer then makes the next day's set at once.
+    const int64_t untilReset = CTime::GetTimeUntilMidnight() % CTime::kSecondsPerDay;
     if (playerDataManager.Challenges().NextReset() <= now)
         GenerateNewChallenges(now + untilReset);
     else

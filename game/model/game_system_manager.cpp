@@ -67,17 +67,32 @@ Platform::CRoutine CGameSystemManager::SwitchRoutine(EGameSystemType type, std::
     {
         const CConfigGameSystem* config = GetConfigGameSystem(type);
         auto pending = std::make_shared<int>(0);
+        auto failed = std::make_shared<bool>(false);
         if (config != nullptr && sceneManager != nullptr)
         {
             for (const CConfigScene* scene : config->Scenes())
             {
                 ++*pending;
-                sceneManager->LoadSceneAsync(scene->Id(), [pending] { --*pending; });
+                sceneManager->LoadSceneAsync(scene->Id(),
+                                             [pending, failed](bool loaded)
+                                             {
+                                                 --*pending;
+                                                 *failed = *failed || !loaded;
+                                             });
                 co_await Platform::NextFrame();
             }
         }
         auto allLoaded = [pending] { return *pending == 0; };
         co_await Platform::WaitUntil(allLoaded);
+        // The system stays where it was, but its caller hears the switch is over (the curtain lifts).
+        if (*failed)
+        {
+            Platform::CLog::Error(
+                Platform::Format("Game system {0} is not switched to: a scene did not load", EnumName(type)));
+            if (onComplete)
+                onComplete();
+            co_return;
+        }
         loadedSystems.insert(type);
     }
     Disable(activeSystem);

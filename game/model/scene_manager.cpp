@@ -16,28 +16,39 @@ const CConfigScene* CSceneManager::GetConfigScene(ESceneId sceneId) const
     return resources != nullptr ? resources->Scenes().GetConfig(sceneId) : nullptr;
 }
 
-void CSceneManager::LoadSceneAsync(ESceneId sceneId, std::function<void()> onComplete)
+void CSceneManager::LoadSceneAsync(ESceneId sceneId, LoadedHandler onComplete)
 {
-    if (IsSceneLoaded(sceneId))
+    const auto answer = [&onComplete](bool loaded)
     {
         if (onComplete)
-            onComplete();
+            onComplete(loaded);
+    };
+    if (IsSceneLoaded(sceneId))
+    {
+        answer(true);
         return;
     }
-    StartRoutine(LoadRoutine(sceneId, std::move(onComplete)));
-}
-
-Platform::CRoutine CSceneManager::LoadRoutine(ESceneId sceneId, std::function<void()> onComplete)
-{
+    // The table lookup logs the missing record.
     const CConfigScene* config = GetConfigScene(sceneId);
     if (config == nullptr)
-        co_return;
-    const std::shared_ptr<Platform::CAsyncOperation> operation = World().LoadSceneAsync(config->SceneName());
+    {
+        answer(false);
+        return;
+    }
+    StartRoutine(LoadRoutine(*config, std::move(onComplete)));
+}
+
+Platform::CRoutine CSceneManager::LoadRoutine(const CConfigScene& config, LoadedHandler onComplete)
+{
+    const std::shared_ptr<Platform::CAsyncOperation> operation = World().LoadSceneAsync(config.SceneName());
     auto loaded = [operation] { return operation->IsDone(); };
     co_await Platform::WaitUntil(loaded);
-    OnSceneLoaded(sceneId);
+    // A scene that could not be built is logged by the world and stays unloaded, so a later switch
+    // tries again.
+    if (operation->Succeeded())
+        OnSceneLoaded(config.Id());
     if (onComplete)
-        onComplete();
+        onComplete(operation->Succeeded());
 }
 
 void CSceneManager::LoadScene(ESceneId sceneId)

@@ -28,9 +28,12 @@ public:
     // Marks the base scene, the one holding the roots, as loaded.
     void Init(const CResources& resources);
 
-    // Loads the scene additively in the background and calls onComplete once it is there; at once
-    // when it is already loaded.
-    void LoadSceneAsync(ESceneId sceneId, std::function<void()> onComplete);
+    // Called with true once the scene is there, with false when it has no record or cannot be built.
+    using LoadedHandler = std::function<void(bool loaded)>;
+
+    // Loads the scene additively in the background and calls onComplete when the load ends; at once
+    // when it is already loaded or has no record.
+    void LoadSceneAsync(ESceneId sceneId, LoadedHandler onComplete);
     void LoadScene(ESceneId sceneId);
     void OnSceneLoaded(ESceneId sceneId);
     bool IsSceneLoaded(ESceneId sceneId) const { return loadedScenes.count(sceneId) != 0; }
@@ -41,7 +44,7 @@ public:
     void Release();
 
 private:
-    Platform::CRoutine LoadRoutine(ESceneId sceneId, std::function<void()> onComplete);
+    Platform::CRoutine LoadRoutine(const CConfigScene& config, LoadedHandler onComplete);
 
     const CResources* resources = nullptr;
     std::set<ESceneId> loadedScenes;

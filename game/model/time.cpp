@@ -41,6 +41,11 @@ int64_t CTime::GetTimeLocal()
 
 int64_t CTime::GetTimeUntilMidnight()
 {
-    return kSecondsPerDay - FloorMod(GetTimeLocal(), kSecondsPerDay);
+    // From the clock's milliseconds, so the part second already gone is not counted as left.
+    constexpr int64_t kMillisecondsPerDay = kSecondsPerDay * Platform::IWallClock::kMillisecondsPerSecond;
+    const int64_t localMilliseconds = Platform::CWallClock::Get().LocalNowMilliseconds() +
+                                      kUnixEpochSeconds * Platform::IWallClock::kMillisecondsPerSecond;
+    return (kMillisecondsPerDay - FloorMod(localMilliseconds, kMillisecondsPerDay)) /
+           Platform::IWallClock::kMillisecondsPerSecond;
 }
 }  // namespace Pexora

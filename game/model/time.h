@@ -16,8 +16,8 @@ public:
     static int64_t GetTime();
     static int64_t GetDay();
     static int64_t GetTimeLocal();
-    // Whole seconds to the next local midnight, 1 to 86400 (86400 at midnight itself); callers take it
-    // modulo 86400.
+    // Whole seconds to the next local midnight, the part second cut off: 0 to 86400 (86400 at midnight
+    // itself); callers take it modulo 86400.
     static int64_t GetTimeUntilMidnight();
 };
 }  // namespace Pexora

@@ -5,10 +5,10 @@
 
 namespace Platform
 {
-int64_t CSystemWallClock::UtcNowSeconds() const
+int64_t CSystemWallClock::UtcNowMilliseconds() const
 {
     using namespace std::chrono;
-    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+    return floor<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
 int64_t CSystemWallClock::LocalOffsetSeconds(int64_t utcSeconds) const

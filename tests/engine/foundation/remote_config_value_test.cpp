@@ -29,6 +29,15 @@ TEST(RemoteConfigValueTest, ReadsTextAsWholeNumberBoolHundredthsAndText)
         {"", 0, false, 0.0f, ""},
         {"True", 0, false, 0.0f, "True"},
         {"2147483648", 0, false, 0.0f, "2147483648"},
+        {"+5", 5, false, 0.05f, "+5"},
+        {" 42 ", 42, false, 0.42f, " 42 "},
+        {"\t-7\n", -7, false, -0.07f, "\t-7\n"},
+        {"+-1", 0, false, 0.0f, "+-1"},
+        {"++1", 0, false, 0.0f, "++1"},
+        {"+", 0, false, 0.0f, "+"},
+        {"   ", 0, false, 0.0f, "   "},
+        {"4 2", 0, false, 0.0f, "4 2"},
+        {"- 3", 0, false, 0.0f, "- 3"},
     };
     for (const SReadingCase& c : cases)
     {

@@ -107,6 +107,9 @@ CArenaRig::~CArenaRig()
 void CArenaRig::Build()
 {
     CArenaScene::Register(context);
+    // The rig has no world map; an empty scene lets the arena switch back to it.
+    if (Platform::CSceneRegistry::Find("World") == nullptr)
+        Platform::CSceneRegistry::Register("World", [](Platform::CWorld&, Platform::CScene&) {});
     gameSystems->LoadGameSystem(EGameSystemType::Arena, false, nullptr);
     StepUntil([this] { return gameSystems->ActiveSystem() == EGameSystemType::Arena; }, 10);
     CArenaController* controller = gameSystems->TryGetController<CArenaController>();

@@ -277,6 +277,113 @@ const SBrokenCase kBrokenCases[] = {
 INSTANTIATE_TEST_SUITE_P(BrokenData, ConfigDataLoaderFailureTest, ::testing::ValuesIn(kBrokenCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// One damaged value: the record (none for a feature file) and the JSON pointer of the field within it.
+struct SBadValueCase
+{
+    const char* name;
+    const char* file;
+    const char* record;
+    const char* field;
+    json value;
+    const char* expected;  // the part of the message that names the field
+};
+
+class ConfigDataLoaderBadValueTest : public ::testing::TestWithParam<SBadValueCase>
+{
+};
+
+TEST_P(ConfigDataLoaderBadValueTest, StopsStartUpNamingFileRecordAndField)
+{
+    const SBadValueCase& bad = GetParam();
+    CEditedData data;
+    data.Edit(bad.file,
+              [&bad](json& content)
+              {
+                  json& target = *bad.record != '\0' ? RecordWithId(content, bad.record) : content;
+                  target[json::json_pointer(bad.field)] = bad.value;
+              });
+    CConfigData database;
+    SFeatureConfigs features;
+    PexoraTest::CLogCapture log;
+
+    const SConfigLoadResult result = data.Loader().Load(database, features);
+
+    EXPECT_EQ(result.Result, EConfigLoadResult::InvalidData);
+    EXPECT_EQ(result.Message.rfind(bad.file, 0), 0u) << result.Message;
+    if (*bad.record != '\0')
+    {
+        EXPECT_NE(result.Message.find(std::string("record ") + bad.record), std::string::npos)
+            << result.Message;
+    }
+    EXPECT_NE(result.Message.find(bad.expected), std::string::npos) << result.Message;
+    EXPECT_EQ(log.Count(result.Message), 1u);
+    EXPECT_TRUE(database.scriptableObjects.empty());
+}
+
+const SBadValueCase kBadValueCases[] = {
+    {"UnitWithoutHealth", ConfigFiles::Units, "Melee_01", "/statistics/0/Value", 0,
+     "\"statistics Health\" must be above 0, not 0"},
+    {"UnitWithNegativeAttack", ConfigFiles::Units, "Range_02", "/statistics/1/Value", -3,
+     "\"statistics Attack\" must be above 0, not -3"},
+    {"NegativeWaitingTime", ConfigFiles::Units, "Melee_01", "/states/0/waitingTime", -1.5,
+     "states[0]: \"waitingTime\" must be at least 0"},
+    {"UpgradeBasePriceZero", ConfigFiles::Upgrades, "UnitPrice", "/priceBase/Value", 0,
+     "\"priceBase.Value\" must be at least 1, not 0"},
+    {"UpgradeWithoutLevels", ConfigFiles::Upgrades, "UnitHealth", "/levelCount", 0,
+     "\"levelCount\" must be at least 1, not 0"},
+    {"WheelMultiplierZero", ConfigFiles::ArenaWheels, "Victory_01", "/multipliers/3", 0,
+     "\"multipliers[3]\" must be above 0, not 0"},
+    {"NegativeRewardCurrency", ConfigFiles::Rewards, "UnlockedUnit", "/currencies/0/Value", -10,
+     "currencies[0]: \"Value\" must be at least 0, not -10"},
+    {"NegativeChallengeReward", ConfigFiles::DailyChallenges, "KillEnemyAnts", "/rewardAmount", -1,
+     "\"rewardAmount\" must be at least 0, not -1"},
+    {"DailyCoinsMultiplierZero", ConfigFiles::DailyRewards, "Day1", "/reward/CoinsMultiplier", 0,
+     "\"CoinsMultiplier\" must be above 0, not 0"},
+    {"ArenaUnlockLevelZero", ConfigFiles::Arenas, "Garden", "/level", 0,
+     "\"level\" must be at least 1, not 0"},
+    {"TreasureCoinsMultiplierZero", ConfigFiles::TreasureHunt, "", "/Rewards/1/Reward/CoinsMultiplier", 0,
+     "Rewards[1], Reward: \"CoinsMultiplier\" must be above 0, not 0"},
+    {"BonusIncomeIntervalZero", ConfigFiles::BonusIncome, "", "/timeInterval", 0,
+     "\"timeInterval\" must be above 0, not 0"},
+    {"BonusIncomeMultiplierZero", ConfigFiles::BonusIncome, "", "/rewardMultiplier", 0,
+     "\"rewardMultiplier\" must be above 0, not 0"},
+    {"BonusIncomeNegativeFirstWait", ConfigFiles::BonusIncome, "", "/initialWaitTimeAfterGameStarts", -5,
+     "\"initialWaitTimeAfterGameStarts\" must be at least 0, not -5"},
+    {"SupportPackFree", ConfigFiles::SupportPack, "", "/crystalsPrice", 0,
+     "\"crystalsPrice\" must be at least 1, not 0"},
+    {"SupportPackEveryZeroLosses", ConfigFiles::SupportPack, "", "/showEveryXConsecutiveLoss", 0,
+     "\"showEveryXConsecutiveLoss\" must be above 0, not 0"},
+    {"SupportPackNegativeInterval", ConfigFiles::SupportPack, "", "/showInterval", -1,
+     "\"showInterval\" must be at least 0, not -1"},
+    {"ExtraUnitsOfferFree", ConfigFiles::EarnExtraUnits, "", "/crystalsPrice", 0,
+     "\"crystalsPrice\" must be at least 1, not 0"},
+    {"AntForFreeNegativeWait", ConfigFiles::AntForFree, "", "/waitTime", -240,
+     "\"waitTime\" must be at least 0, not -240"},
+    {"RateUsNegativeReward", ConfigFiles::RateUs, "", "/rewardValue", -25,
+     "\"rewardValue\" must be at least 0, not -25"},
+    {"ShopCoinsMultiplierZero", ConfigFiles::Shop, "", "/smallCoinsPackMultiplier", 0,
+     "\"smallCoinsPackMultiplier\" must be above 0, not 0"},
+    {"ShopNegativePack", ConfigFiles::Shop, "", "/currencyPacks/0/CurrencyReward", -15,
+     "currencyPacks[0]: \"CurrencyReward\" must be at least 0, not -15"},
+};
+
+INSTANTIATE_TEST_SUITE_P(BadValues, ConfigDataLoaderBadValueTest, ::testing::ValuesIn(kBadValueCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ConfigDataLoaderTest, EmptyLevelOrBossTableStopsStartUp)
+{
+    for (const char* file : {ConfigFiles::Levels, ConfigFiles::Bosses})
+    {
+        CEditedData data;
+        data.Write(file, json::array());
+        CConfigData database;
+        SFeatureConfigs features;
+        const SConfigLoadResult result = data.Loader().Load(database, features);
+        EXPECT_EQ(result.Result, EConfigLoadResult::InvalidData);
+        EXPECT_EQ(result.Message, std::string(file) + ": the table has no records");
+    }
+}
+
 TEST(ConfigDataLoaderTest, MissingFileAndBrokenJsonAreReported)
 {
     CConfigData database;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/foundation/translation.h"
+#include "game/model/config_arena.h"
 #include "game/model/config_currency.h"
 #include "game/model/config_daily_challenge.h"
 #include "game/model/config_level_progression.h"
@@ -15,6 +17,7 @@
 #include "game/model/config_shop.h"
 #include "game/model/config_unit.h"
 #include "game/model/config_upgrade.h"
+#include "platform/object/world.h"
 #include "tests/common/log_capture.h"
 
 namespace
@@ -160,6 +163,47 @@ TEST(ConfigRecordsTest, SmallLookupsAndDefaults)
     EXPECT_EQ((SCurrency{ECurrency::SoftCurrency, 50}).ToString(), "SoftCurrency 50");
     EXPECT_EQ(std::hash<SCurrency>{}(SCurrency{ECurrency::HardCurrency, 5}),
               static_cast<size_t>(5 ^ (2 * 397)));
+}
+
+// Every arena and upgrade shows its name (and an upgrade its description) from the shipped English table.
+TEST(ConfigRecordsTest, ArenaAndUpgradeTextsComeFromTheEnglishTable)
+{
+    Platform::CWorld world;
+    VelmoEngine::CTranslation* translation = VelmoEngine::CTranslation::Instance();
+    translation->SetLanguage(std::string("en"));
+    const auto expectText = [translation](const std::string& text, const std::string& key)
+    {
+        EXPECT_TRUE(translation->KeyExists(key)) << key;
+        EXPECT_FALSE(text.empty()) << key;
+        EXPECT_NE(text, key);
+    };
+    for (const auto& entry : EnumEntries<EArena>())
+        if (entry.Value != EArena::None)
+        {
+            CConfigArena arena;
+            arena.id = entry.Value;
+            expectText(arena.Name(), "Arena." + std::to_string(ToInt(entry.Value)) + ".Name");
+        }
+    for (const auto& entry : EnumEntries<EUpgrade>())
+        if (entry.Value != EUpgrade::None)
+        {
+            CConfigUpgrade upgrade;
+            upgrade.id = entry.Value;
+            const std::string prefix = "Upgrade." + std::to_string(ToInt(entry.Value));
+            expectText(upgrade.Name(), prefix + ".Name");
+            expectText(upgrade.Description(), prefix + ".Description");
+        }
+    CConfigArena lavaLand;
+    lavaLand.id = EArena::LavaLand;
+    EXPECT_EQ(lavaLand.Name(), "Lava Land");
+    CConfigUpgrade health;
+    health.id = EUpgrade::UnitHealth;
+    EXPECT_EQ(health.Name(), "Unit Health");
+    // A record the table has no text for shows its key.
+    CConfigUpgrade unknown;
+    unknown.id = static_cast<EUpgrade>(99);
+    EXPECT_EQ(unknown.Description(), "Upgrade.99.Description");
+    world.Destroy(&translation->Object());
 }
 
 TEST(ConfigCurrencyTest, ImageBySize)

@@ -122,8 +122,14 @@ TEST_F(DailyChallengesManagerTest, StartAtOrAfterTheStoredResetDrawsANewSet)
     Start();
 
     EXPECT_EQ(ProgressOf(Pexora), 0);
-    EXPECT_EQ(playerData.Challenges().NextReset(), storedReset + kDay);
+    // No time is left to the midnight that has just come, so the set is due at once ...
+    EXPECT_EQ(playerData.Challenges().NextReset(), storedReset);
     EXPECT_EQ(manager->GetTimeUntilNextReset(), 0);
+    // ... and the timer, due at once as well, makes the one for the following midnight.
+    const int generatedAtStart = generated;
+    world.Step(0.016);
+    EXPECT_EQ(generated, generatedAtStart + 1);
+    EXPECT_EQ(playerData.Challenges().NextReset(), storedReset + kDay);
 }
 
 TEST_F(DailyChallengesManagerTest, TimerResetsAtEveryMidnightOfARun)

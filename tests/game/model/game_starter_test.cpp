@@ -10,6 +10,8 @@
 #include "game/model/game_controller.h"
 #include "game/model/game_system_manager.h"
 #include "game/model/player_data_manager.h"
+#include "platform/ads/ad_sdk.h"
+#include "platform/core/format.h"
 #include "platform/core/quit_request.h"
 #include "platform/files/storage.h"
 #include "platform/object/world.h"
@@ -17,6 +19,7 @@
 #include "platform/services/services.h"
 #include "services/ads_manager_pexora.h"
 #include "tests/common/log_capture.h"
+#include "tests/common/recording_analytics_service.h"
 #include "tests/common/temp_storage.h"
 
 namespace
@@ -94,7 +97,141 @@ TEST_F(GameStarterTest, RemoteSwitchKeepsTheInterstitialUnloaded)
     ASSERT_TRUE(Platform::CStorage::WriteAtomic(storage.Root() / "RemoteConfig.json", bytes));
     Platform::CWorld world;
     RunStartUp(world);
-    EXPECT_FALSE(CBaseGame::Instance()->AdsManager()->IsInitialized() && false);
+    EXPECT_TRUE(CBaseGame::Instance()->AdsManager()->IsInitialized());
+    EXPECT_FALSE(Platform::CAdSdk::Current().IsInterstitialReady());
+}
+
+// Every stand-in service writes its call, with the loading target of that moment, into one list.
+std::vector<std::string> g_steps;
+
+void RecordStep(const std::string& step)
+{
+    const std::string target =
+        CBaseGame::IsNull() ? "-"
+                            : Platform::ToText(CBaseGame::Instance()->LoadingScreen()->targetLoadingValue);
+    g_steps.push_back(step + " @" + target);
+}
+
+class CRecordingHostedApp final : public Platform::IHostedApp
+{
+public:
+    Platform::CTask<Platform::EDependencyStatus> CheckAndFixDependencies() override
+    {
+        RecordStep("HostedApp.Check");
+        return Platform::CTask<Platform::EDependencyStatus>::FromResult(
+            Platform::EDependencyStatus::Available);
+    }
+};
+
+// Installs its defaults; every fetch throws, as a broken service does.
+class CThrowingRemoteConfig final : public Platform::IRemoteConfigService
+{
+public:
+    Platform::CVoidTask SetDefaults(std::map<std::string, std::string> defaults) override
+    {
+        m_defaults = std::move(defaults);
+        RecordStep("RemoteConfig.SetDefaults");
+        return Platform::CVoidTask::FromResult({});
+    }
+    Platform::CVoidTask Fetch(double) override
+    {
+        RecordStep("RemoteConfig.Fetch");
+        throw std::runtime_error("the service is down");
+    }
+    Platform::ERemoteFetchStatus LastFetchStatus() const override
+    {
+        return Platform::ERemoteFetchStatus::None;
+    }
+    Platform::ERemoteFetchFailure LastFetchFailure() const override
+    {
+        return Platform::ERemoteFetchFailure::None;
+    }
+    int64_t LastFetchTime() const override { return 0; }
+    Platform::CTask<bool> Activate() override { return Platform::CTask<bool>::FromResult(false); }
+    std::string GetString(const std::string& key) const override
+    {
+        const auto it = m_defaults.find(key);
+        return it != m_defaults.end() ? it->second : std::string();
+    }
+
+private:
+    std::map<std::string, std::string> m_defaults;
+};
+
+class CRecordingSocial final : public Platform::ISocialService
+{
+public:
+    bool IsInitialized() const override { return m_initialized; }
+    void Init(std::function<void()> onInitComplete, GameShownHandler) override
+    {
+        RecordStep("Social.Init");
+        m_initialized = true;
+        if (onInitComplete)
+            onInitComplete();
+    }
+    void ActivateApp() override {}
+
+private:
+    bool m_initialized = false;
+};
+
+class CRecordingCore final : public Platform::IOnlineServicesCore
+{
+public:
+    Platform::CVoidTask Initialize() override
+    {
+        RecordStep("OnlineServicesCore.Initialize");
+        return Platform::CVoidTask::FromResult({});
+    }
+};
+
+class CRecordingConsents final : public Platform::IAnalyticsService
+{
+public:
+    void LogEvent(std::string_view, std::span<const Platform::SAnalyticsParameter>) override {}
+    void SetUserId(std::string_view) override {}
+    void SetUserProperty(std::string_view, std::string_view) override {}
+    Platform::CVoidTask CheckRequiredConsents() override
+    {
+        RecordStep("Analytics.CheckRequiredConsents");
+        return Platform::CVoidTask::FromResult({});
+    }
+};
+
+TEST_F(GameStarterTest, StartUpRunsItsStepsInOrderAndAThrowingFetchIsLoggedOnce)
+{
+    CRecordingHostedApp app;
+    CThrowingRemoteConfig remote;
+    CRecordingSocial social;
+    CRecordingCore core;
+    CRecordingConsents consents;
+    Platform::CServices::Install(&app);
+    Platform::CServices::Install(&remote);
+    Platform::CServices::Install(&social);
+    Platform::CServices::Install(&core);
+    Platform::CServices::Install(&consents);
+    g_steps.clear();
+    PexoraTest::CLogCapture log;
+
+    Platform::CWorld world;
+    const std::vector<float> targets = RunStartUp(world);
+    EXPECT_EQ(g_steps, (std::vector<std::string>{
+                           "HostedApp.Check @0.3",
+                           "RemoteConfig.SetDefaults @0.3",
+                           "Social.Init @0.3",
+                           "OnlineServicesCore.Initialize @0.3",
+                           "Analytics.CheckRequiredConsents @0.3",
+                           "RemoteConfig.Fetch @0.6",
+                       }));
+    // After the fetch: the ad providers, the second root and the first switch, up to the full bar.
+    EXPECT_EQ(targets, (std::vector<float>{0.3f, 0.6f, 1.0f}));
+    EXPECT_TRUE(CBaseGame::Instance()->AdsManager()->IsInitialized());
+    ASSERT_FALSE(CGameController::IsNull());
+    EXPECT_EQ(CGameController::Instance()->GameSystemManager()->ActiveSystem(), EGameSystemType::Arena);
+    EXPECT_EQ(log.Count("RemoteConfig - the service is down"), 1u);
+    EXPECT_FALSE(Platform::CQuitRequest::IsRequested());
+    // The default switch ("0") loads the first interstitial.
+    EXPECT_TRUE(Platform::CAdSdk::Current().IsInterstitialReady());
 }
 
 TEST_F(GameStarterTest, FailedRemoteFetchIsLoggedAndStartUpGoesOn)

@@ -3,11 +3,16 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/foundation/asset_loader.h"
 #include "game/interface/game_screen.h"
+#include "game/model/config_files.h"
 #include "game/model/game_system_manager.h"
 #include "game/model/resources.h"
 #include "game/model/scene_manager.h"
 #include "platform/object/world.h"
+#include "tests/common/log_capture.h"
 
 namespace
 {
@@ -124,10 +129,82 @@ TEST_F(GameSystemManagerTest, SwitchingToTheActiveSystemDoesNothing)
 
 TEST_F(GameSystemManagerTest, AlreadyLoadedSceneCompletesAtOnce)
 {
-    int completed = 0;
-    sceneManager->LoadSceneAsync(ESceneId::Base, [&] { ++completed; });
-    EXPECT_EQ(completed, 1);
+    std::vector<bool> answers;
+    sceneManager->LoadSceneAsync(ESceneId::Base, [&](bool loaded) { answers.push_back(loaded); });
+    EXPECT_EQ(answers, std::vector<bool>{true});
     EXPECT_TRUE(sceneManager->IsSceneLoaded(ESceneId::Base));
     EXPECT_FALSE(sceneManager->IsSceneLoaded(ESceneId::World));
+}
+
+// The shipped tables without the arena's scene record (the arena system then lists no scene).
+SConfigLoadResult LoadWithoutArenaScene(CResources& target)
+{
+    const CConfigDataLoader loader(
+        [](const std::string& path) -> std::optional<std::string>
+        {
+            std::optional<std::string> text = VelmoEngine::CAssetLoader::ReadText(path);
+            if (!text || (path != ConfigFiles::Scenes && path != ConfigFiles::GameSystems))
+                return text;
+            nlohmann::json table = nlohmann::json::parse(*text);
+            for (auto it = table.begin(); it != table.end(); ++it)
+                if (path == ConfigFiles::Scenes && (*it)["id"] == "Arena")
+                {
+                    table.erase(it);
+                    break;
+                }
+                else if (path == ConfigFiles::GameSystems && (*it)["id"] == "Arena")
+                    (*it)["scenes"] = nlohmann::json::array();
+            return table.dump();
+        });
+    return target.Init(loader);
+}
+
+TEST_F(GameSystemManagerTest, SwitchWhoseSceneRecordIsMissingEndsAndReportsIt)
+{
+    manager->LoadGameSystem(EGameSystemType::World, false, nullptr);
+    Frames(3);
+    CResources* withoutArenaScene = roots.AddComponent<CResources>();
+    ASSERT_TRUE(LoadWithoutArenaScene(*withoutArenaScene).IsOk());
+    sceneManager->Init(*withoutArenaScene);
+    g_calls.clear();
+    PexoraTest::CLogCapture log;
+
+    std::vector<bool> sceneAnswers;
+    sceneManager->LoadSceneAsync(ESceneId::Arena, [&](bool loaded) { sceneAnswers.push_back(loaded); });
+    EXPECT_EQ(sceneAnswers, std::vector<bool>{false});
+
+    int completed = 0;
+    manager->LoadGameSystem(EGameSystemType::Arena, true, [&] { ++completed; });
+    Frames(5);
+
+    EXPECT_EQ(completed, 1);
+    EXPECT_FALSE(screen->IsCovered());
+    EXPECT_EQ(manager->ActiveSystem(), EGameSystemType::World);
+    EXPECT_FALSE(manager->IsLoaded(EGameSystemType::Arena));
+    EXPECT_FALSE(sceneManager->IsSceneLoaded(ESceneId::Arena));
+    EXPECT_TRUE(g_calls.empty());  // the world map is neither disabled nor is any event raised
+    EXPECT_EQ(log.Count("Config with Arena is not present"), 2u);
+    EXPECT_EQ(log.Count("Game system Arena is not switched to: a scene did not load"), 1u);
+}
+
+TEST_F(GameSystemManagerTest, SceneThatCannotBeBuiltFailsTheSwitchUntilItCan)
+{
+    Platform::CSceneRegistry::Unregister("Arena");
+    PexoraTest::CLogCapture log;
+    int completed = 0;
+    manager->LoadGameSystem(EGameSystemType::Arena, false, [&] { ++completed; });
+    Frames(3);
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(manager->ActiveSystem(), EGameSystemType::None);
+    EXPECT_FALSE(sceneManager->IsSceneLoaded(ESceneId::Arena));
+    EXPECT_EQ(log.Count("Game system Arena is not switched to: a scene did not load"), 1u);
+
+    Platform::CSceneRegistry::Register(
+        "Arena", [](Platform::CWorld& w, Platform::CScene&) { BuildSystemScene(w, "Arena", false); });
+    manager->LoadGameSystem(EGameSystemType::Arena, false, [&] { ++completed; });
+    Frames(3);
+    EXPECT_EQ(completed, 2);
+    EXPECT_EQ(manager->ActiveSystem(), EGameSystemType::Arena);
+    EXPECT_TRUE(manager->IsLoaded(EGameSystemType::Arena));
 }
 }  // namespace
