@@ -34,9 +34,7 @@ void CUnitMovement::Init(CUnitBase& unit)
     CUnitComponent::Init(unit);
     const float radius = unit.Config().Type() == EUnitType::Boss ? kBossRadius : kRadius;
     Platform::SNavAgentSettings settings;
-    // The crowd's avoidance steering keeps two units that chase each other circling just out of reach;
-    // without it agents still never overlap, so units walk up to their target and fight.
-    settings.AvoidanceQuality = Platform::ENavAvoidanceQuality::None;
+    settings.AvoidanceQuality = kAvoidanceQuality;
     settings.Radius = radius;
     settings.StoppingDistance = radius + kStoppingMargin;
     agent = std::make_unique<Platform::CNavAgent>(unit.Manager().Arena().NavMesh().Crowd(), settings);
@@ -73,6 +71,17 @@ void CUnitMovement::Rotate(const glm::vec3& point, float speed)
 void CUnitMovement::SetAgentState(bool enabled)
 {
     agent->SetEnabled(enabled);
+}
+
+void CUnitMovement::SetAvoidance(bool enabled)
+{
+    const Platform::ENavAvoidanceQuality quality =
+        enabled ? kAvoidanceQuality : Platform::ENavAvoidanceQuality::None;
+    if (agent->Settings().AvoidanceQuality == quality)
+        return;
+    Platform::SNavAgentSettings settings = agent->Settings();
+    settings.AvoidanceQuality = quality;
+    agent->SetSettings(settings);
 }
 
 bool CUnitMovement::IsInDestination() const

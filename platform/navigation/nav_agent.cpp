@@ -261,7 +261,7 @@ dtCrowdAgentParams CNavAgent::MakeParams() const
     params.height = m_settings.Height;
     params.maxAcceleration = m_settings.Acceleration;
     params.maxSpeed = halted ? 0.0f : m_settings.Speed;
-    params.collisionQueryRange = m_settings.Radius * 12.0f;
+    params.collisionQueryRange = AvoidanceRange();
     params.pathOptimizationRange = m_settings.Radius * 30.0f;
     params.separationWeight = 2.0f;
     params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;

@@ -55,7 +55,12 @@ public:
     CNavAgent& operator=(const CNavAgent&) = delete;
     ~CNavAgent();
 
+    // Other agents within this many radii are steered around while avoidance is on.
+    static constexpr float kAvoidanceRangePerRadius = 12.0f;
+
     const SNavAgentSettings& Settings() const { return m_settings; }
+    // How near another agent comes before this one steers around it. [Units: wu]
+    float AvoidanceRange() const { return m_settings.Radius * kAvoidanceRangePerRadius; }
     // False, logged, and nothing changes when a value is out of range.
     bool SetSettings(const SNavAgentSettings& settings);
     void SetOwner(CObject* owner);
