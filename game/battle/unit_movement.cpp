@@ -86,20 +86,26 @@ void CUnitMovement::SetAvoidance(bool enabled)
 
 bool CUnitMovement::IsInDestination() const
 {
-    return !agent->PathPending() && GetRemainingDistance() < kDestinationTolerance;
+    return !agent->PathPending() && RemainingDistanceWithin(kDestinationTolerance) < kDestinationTolerance;
 }
 
 bool CUnitMovement::IsInRange() const
 {
-    return !agent->PathPending() && GetRemainingDistance() < agent->Settings().StoppingDistance;
+    const float stoppingDistance = agent->Settings().StoppingDistance;
+    return !agent->PathPending() && RemainingDistanceWithin(stoppingDistance) < stoppingDistance;
 }
 
 float CUnitMovement::GetRemainingDistance() const
 {
+    return RemainingDistanceWithin(std::numeric_limits<float>::max());
+}
+
+float CUnitMovement::RemainingDistanceWithin(float limit) const
+{
     if (agent->PathStatus() == Platform::ENavPathStatus::Partial)
         return 0.0f;
     if (agent->HasPath())
-        return agent->RemainingDistance();
+        return agent->RemainingDistanceWithin(limit);
     return std::numeric_limits<float>::max();
 }
 

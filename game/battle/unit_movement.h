@@ -52,6 +52,8 @@ public:
 
 private:
     void UpdateRotation();
+    // GetRemainingDistance, exact where it may be below limit, else some value above limit.
+    float RemainingDistanceWithin(float limit) const;
 
     std::unique_ptr<Platform::CNavAgent> agent;
     bool isRotationActive = false;

@@ -94,6 +94,9 @@ public:
     ENavPathStatus PathStatus() const;
     // Length of the rest of the path; infinity while no path is known.
     float RemainingDistance() const;
+    // As RemainingDistance where the rest may be no longer than limit; otherwise the straight distance
+    // to the path's end, which is above limit. Far from the end this costs no path walk.
+    float RemainingDistanceWithin(float limit) const;
 
 private:
     friend class CNavCrowd;
