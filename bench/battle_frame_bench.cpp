@@ -1,27 +1,27 @@
-// One battle frame (world.Step of a running battle: units, projectiles, effects, the crowd and the
-// battle check) beside the bare Detour crowd update for the same agents on the same mesh.
+// Whole battles, from the start until one side has no unit standing, reported per frame: the battle's
+// frame (world.Step: units, projectiles, effects, the crowd and the battle check) beside the bare Detour
+// crowd update of the very same agents, replayed frame by frame into a second crowd on the same mesh.
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 #include <DetourCommon.h>
 #include <DetourCrowd.h>
 #include <benchmark/benchmark.h>
 
 #include "game/battle/arena_scene.h"
-#include "platform/navigation/nav_agent.h"
 #include "tests/game/battle/battle_arena.h"
 
 namespace
 {
 using namespace Pexora;
+using CClock = std::chrono::steady_clock;
 
 constexpr uint32_t kSeed = 20240101u;
 constexpr float kFrameSeconds = static_cast<float>(PexoraTest::CBattleArena::kFrameSeconds);
-// How often a chasing unit looks for its nearest enemy again, as the chase state does. [Units: frames]
-constexpr int kRetargetFrames = 10;
-// The bare crowd starts over from the battle's first positions after this long. [Units: frames]
-constexpr int kCrowdRunFrames = 600;
+// A battle still running after three minutes has gone wrong. [Units: frames]
+constexpr int kMaxBattleFrames = 3 * 60 * 60;
 
 struct SLineUp
 {
@@ -60,10 +60,13 @@ SLineUp StressLineUp()
     return lineUp;
 }
 
-bool StartBattle(PexoraTest::CBattleArena& battle, const SLineUp& lineUp)
+std::unique_ptr<PexoraTest::CBattleArena> StartBattle(const SLineUp& lineUp)
 {
-    return battle.Build(kSeed, lineUp.BoardWidth, lineUp.BoardHeight) &&
-           battle.StartBattle(lineUp.Players, lineUp.Enemies);
+    auto battle = std::make_unique<PexoraTest::CBattleArena>();
+    if (!battle->Build(kSeed, lineUp.BoardWidth, lineUp.BoardHeight) ||
+        !battle->StartBattle(lineUp.Players, lineUp.Enemies))
+        return nullptr;
+    return battle;
 }
 
 bool BattleOver(const PexoraTest::CBattleArena& battle)
@@ -72,140 +75,186 @@ bool BattleOver(const PexoraTest::CBattleArena& battle)
            battle.Units().GetAliveUnits(ETeam::Enemy) == 0;
 }
 
+double Seconds(CClock::duration duration)
+{
+    return std::chrono::duration<double>(duration).count();
+}
+
+// Each iteration is one whole battle; its time is the battle's mean frame.
 void BattleFrame(benchmark::State& state, const SLineUp& lineUp)
 {
-    auto battle = std::make_unique<PexoraTest::CBattleArena>();
-    if (!StartBattle(*battle, lineUp))
-    {
-        state.SkipWithError("the battle could not be set up");
-        return;
-    }
-    int64_t battles = 1;
+    int64_t frames = 0;
     for (auto _ : state)
     {
-        battle->world.Step(PexoraTest::CBattleArena::kFrameSeconds);
-        // A decided battle starts again on a fresh arena, so every phase of a fight is measured in its
-        // share and no evaluation or save of the last one runs on.
-        if (BattleOver(*battle))
+        const std::unique_ptr<PexoraTest::CBattleArena> battle = StartBattle(lineUp);
+        if (!battle)
         {
-            state.PauseTiming();
-            battle = std::make_unique<PexoraTest::CBattleArena>();
-            StartBattle(*battle, lineUp);
-            ++battles;
-            state.ResumeTiming();
+            state.SkipWithError("the battle could not be set up");
+            return;
         }
+        int battleFrames = 0;
+        const CClock::time_point start = CClock::now();
+        for (; battleFrames < kMaxBattleFrames && !BattleOver(*battle); ++battleFrames)
+            battle->world.Step(PexoraTest::CBattleArena::kFrameSeconds);
+        const CClock::duration elapsed = CClock::now() - start;
+        if (!BattleOver(*battle))
+        {
+            state.SkipWithError("the battle did not end");
+            return;
+        }
+        state.SetIterationTime(Seconds(elapsed) / battleFrames);
+        frames += battleFrames;
     }
     state.counters["units"] = static_cast<double>(lineUp.Players.size() + lineUp.Enemies.size());
     state.counters["frames_per_battle"] =
-        static_cast<double>(state.iterations()) / static_cast<double>(battles);
+        static_cast<double>(frames) / static_cast<double>(state.iterations());
 }
 
-// The battle's own crowd agents copied into a second crowd over the same mesh, with their parameters
-// and first positions; each walks toward the nearest agent of the other half of the board.
-class CBareCrowd
+// A second Detour crowd over the battle's mesh that, before each of its updates, takes over the
+// battle crowd's agents as they stand before the battle's own update of that frame: the same slots,
+// parameters, positions, velocities, paths and move requests. Its update then does the battle crowd's
+// work of that frame.
+class CReplayCrowd
 {
 public:
-    bool Init(PexoraTest::CBattleArena& battle)
+    explicit CReplayCrowd(PexoraTest::CBattleArena& battle) : source(*battle.NavMesh().Crowd().Raw())
     {
-        dtCrowd& source = *battle.NavMesh().Crowd().Raw();
         crowd = dtAllocCrowd();
         if (crowd == nullptr || !crowd->init(CArenaNavMesh::kMaxAgents, CArenaNavMesh::kMaxAgentRadius,
                                              battle.NavMesh().Surface().Mesh()))
-            return false;
+            return;
         for (int slot = 0; slot < DT_CROWD_MAX_OBSTAVOIDANCE_PARAMS; ++slot)
             crowd->setObstacleAvoidanceParams(slot, source.getObstacleAvoidanceParams(slot));
+        ready = true;
+    }
+    CReplayCrowd(const CReplayCrowd&) = delete;
+    CReplayCrowd& operator=(const CReplayCrowd&) = delete;
+    ~CReplayCrowd() { dtFreeCrowd(crowd); }
+
+    bool Ready() const { return ready; }
+
+    void TakeOver()
+    {
         for (int i = 0; i < source.getAgentCount(); ++i)
-        {
-            const dtCrowdAgent* agent = source.getAgent(i);
-            if (!agent->active)
-                continue;
-            SStart start{agent->params, {agent->npos[0], agent->npos[1], agent->npos[2]}};
-            // Units wait idle at the start; in the bare crowd everyone walks at the unit's speed.
-            start.Params.maxSpeed =
-                static_cast<const Platform::CNavAgent*>(agent->params.userData)->Settings().Speed;
-            start.Params.userData = nullptr;
-            starts.push_back(start);
-        }
-        Restart();
-        return !starts.empty();
-    }
-    ~CBareCrowd() { dtFreeCrowd(crowd); }
-
-    void Restart()
-    {
-        for (int i = 0; i < crowd->getAgentCount(); ++i)
-            if (crowd->getAgent(i)->active)
-                crowd->removeAgent(i);
-        indices.clear();
-        for (const SStart& start : starts)
-            indices.push_back(crowd->addAgent(start.Position, &start.Params));
-        Retarget();
-    }
-
-    // Toward the nearest agent of the other half (the board's halves meet at z = 0).
-    void Retarget()
-    {
-        for (int index : indices)
-        {
-            const dtCrowdAgent* agent = crowd->getAgent(index);
-            const dtCrowdAgent* nearest = nullptr;
-            float best = 0.0f;
-            for (int other : indices)
-            {
-                const dtCrowdAgent* candidate = crowd->getAgent(other);
-                if ((candidate->npos[2] < 0.0f) == (agent->npos[2] < 0.0f))
-                    continue;
-                const float distance = dtVdistSqr(agent->npos, candidate->npos);
-                if (nearest == nullptr || distance < best)
-                {
-                    nearest = candidate;
-                    best = distance;
-                }
-            }
-            if (nearest != nullptr)
-                crowd->requestMoveTarget(index, nearest->corridor.getFirstPoly(), nearest->npos);
-        }
+            Copy(*source.getAgent(i), *crowd->getEditableAgent(i));
     }
 
     void Update() { crowd->update(kFrameSeconds, nullptr); }
-    size_t Agents() const { return indices.size(); }
+
+    // The largest distance between an agent here and the same agent of the battle crowd. [Units: wu]
+    float Drift()
+    {
+        float drift = 0.0f;
+        for (int i = 0; i < source.getAgentCount(); ++i)
+        {
+            const dtCrowdAgent& from = *source.getAgent(i);
+            const dtCrowdAgent& to = *crowd->getAgent(i);
+            if (from.active && to.active)
+                drift = std::max(drift, dtVdist(from.npos, to.npos));
+        }
+        return drift;
+    }
 
 private:
-    struct SStart
+    static bool IsWaitingForPath(unsigned char targetState)
     {
-        dtCrowdAgentParams Params;
-        float Position[3];
-    };
+        return targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
+               targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
+    }
 
+    static void Copy(const dtCrowdAgent& from, dtCrowdAgent& to)
+    {
+        if (!from.active)
+        {
+            to.active = false;
+            return;
+        }
+        if (!to.active)
+            to.boundary.reset();
+        // A path search under way belongs to the battle crowd's queue: this crowd runs its own search
+        // for the same request and keeps it going while the request stays the same.
+        const bool sameSearch = to.active && IsWaitingForPath(from.targetState) &&
+                                IsWaitingForPath(to.targetState) && to.targetRef == from.targetRef &&
+                                dtVequal(to.targetPos, from.targetPos);
+        to.active = true;
+        to.state = from.state;
+        to.partial = from.partial;
+        to.corridor.reset(from.corridor.getFirstPoly(), from.corridor.getPos());
+        to.corridor.setCorridor(from.corridor.getTarget(), from.corridor.getPath(),
+                                from.corridor.getPathCount());
+        to.topologyOptTime = from.topologyOptTime;
+        to.desiredSpeed = from.desiredSpeed;
+        dtVcopy(to.npos, from.npos);
+        dtVcopy(to.disp, from.disp);
+        dtVcopy(to.dvel, from.dvel);
+        dtVcopy(to.nvel, from.nvel);
+        dtVcopy(to.vel, from.vel);
+        to.params = from.params;
+        to.params.userData = nullptr;
+        to.targetRef = from.targetRef;
+        dtVcopy(to.targetPos, from.targetPos);
+        to.targetReplan = from.targetReplan;
+        to.targetReplanTime = from.targetReplanTime;
+        if (sameSearch)
+            return;
+        to.targetState = from.targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH
+                             ? static_cast<unsigned char>(DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE)
+                             : from.targetState;
+        to.targetPathqRef = DT_PATHQ_INVALID;
+    }
+
+    dtCrowd& source;
     dtCrowd* crowd = nullptr;
-    std::vector<SStart> starts;
-    std::vector<int> indices;
+    bool ready = false;
 };
 
+// Each iteration replays one whole battle; only the replayed crowd updates are timed, and the time is
+// their mean per frame.
 void RawCrowdUpdate(benchmark::State& state, const SLineUp& lineUp)
 {
-    PexoraTest::CBattleArena battle;
-    CBareCrowd bare;
-    if (!StartBattle(battle, lineUp) || !bare.Init(battle))
-    {
-        state.SkipWithError("the crowd could not be set up");
-        return;
-    }
-    int frame = 0;
+    int64_t frames = 0;
+    float drift = 0.0f;
     for (auto _ : state)
     {
-        bare.Update();
-        ++frame;
-        if (frame % kRetargetFrames != 0)
-            continue;
-        state.PauseTiming();
-        if (frame % kCrowdRunFrames == 0)
-            bare.Restart();
-        else
-            bare.Retarget();
-        state.ResumeTiming();
+        const std::unique_ptr<PexoraTest::CBattleArena> battle = StartBattle(lineUp);
+        if (!battle)
+        {
+            state.SkipWithError("the battle could not be set up");
+            return;
+        }
+        CReplayCrowd replay(*battle);
+        if (!replay.Ready())
+        {
+            state.SkipWithError("the crowd could not be set up");
+            return;
+        }
+        int battleFrames = 0;
+        CClock::duration elapsed{};
+        for (; battleFrames < kMaxBattleFrames && !BattleOver(*battle); ++battleFrames)
+        {
+            // The arena's navigation mesh ticks first in a frame: what the battle crowd holds now is
+            // what its next update starts from.
+            replay.TakeOver();
+            const CClock::time_point start = CClock::now();
+            replay.Update();
+            elapsed += CClock::now() - start;
+            battle->world.Step(PexoraTest::CBattleArena::kFrameSeconds);
+            drift = std::max(drift, replay.Drift());
+        }
+        if (!BattleOver(*battle))
+        {
+            state.SkipWithError("the battle did not end");
+            return;
+        }
+        state.SetIterationTime(Seconds(elapsed) / battleFrames);
+        frames += battleFrames;
     }
-    state.counters["units"] = static_cast<double>(bare.Agents());
+    state.counters["units"] = static_cast<double>(lineUp.Players.size() + lineUp.Enemies.size());
+    state.counters["frames_per_battle"] =
+        static_cast<double>(frames) / static_cast<double>(state.iterations());
+    // How far the replayed agents strayed from the battle's after the same update (path searches of
+    // the two crowds' queues may finish a frame apart). [Units: wu]
+    state.counters["max_drift"] = drift;
 }
 
 void BM_BattleFrame_12v9(benchmark::State& state)
@@ -225,8 +274,15 @@ void BM_RawCrowdUpdate_100v100(benchmark::State& state)
     RawCrowdUpdate(state, StressLineUp());
 }
 
-BENCHMARK(BM_BattleFrame_12v9)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RawCrowdUpdate_12v9)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BattleFrame_100v100)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RawCrowdUpdate_100v100)->Unit(benchmark::kMicrosecond);
+// Every battle of a line-up is the same seeded fight, so a few make a steady mean.
+constexpr int kSmallBattles = 10;
+constexpr int kStressBattles = 2;
+
+BENCHMARK(BM_BattleFrame_12v9)->UseManualTime()->Iterations(kSmallBattles)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RawCrowdUpdate_12v9)->UseManualTime()->Iterations(kSmallBattles)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleFrame_100v100)->UseManualTime()->Iterations(kStressBattles)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RawCrowdUpdate_100v100)
+    ->UseManualTime()
+    ->Iterations(kStressBattles)
+    ->Unit(benchmark::kMicrosecond);
 }  // namespace

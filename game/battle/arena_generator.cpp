@@ -74,9 +74,10 @@ void CArenaGenerator::GenerateArena(EArena arenaId, int seed)
     if (config == nullptr)
         return;
     activeArena = arenaId;
-    arenaRect =
-        SArenaRect{static_cast<float>((-width / 2 + 1) * 2), static_cast<float>((-height / 2 + 1) * 2),
-                   static_cast<float>((width - 2) * 2), static_cast<float>((height - 2) * 2)};
+    // The board is every tile inside the ring, centred on the origin: halving the odd tile count of an
+    // odd board would shift it by one.
+    arenaRect = SArenaRect{static_cast<float>(2 - width), static_cast<float>(2 - height),
+                           static_cast<float>((width - 2) * 2), static_cast<float>((height - 2) * 2)};
     Platform::CRandom::Shared().Seed(static_cast<uint32_t>(seed));
 
     templates.clear();

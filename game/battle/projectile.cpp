@@ -63,12 +63,17 @@ void CProjectile::Explode()
 
 void CProjectile::SetState(bool state)
 {
+    // Trails and emitters are switched off with the renderers, so a pooled projectile costs no frame time.
     for (Platform::CTrailRenderer* trail : trails)
+    {
         trail->Clear();
+        trail->SetEnabled(state);
+    }
     for (Platform::CParticleEmitter* particles : particleSystems)
     {
         particles->Clear();
         particles->SetEmissionEnabled(state);
+        particles->SetEnabled(state);
     }
     for (Platform::CRenderer* renderer : renderers)
         renderer->SetEnabled(state);

@@ -43,7 +43,7 @@ public:
     void UpdateProjectile();
     // Damages the target when both units are still there, then goes back to the pool.
     void Explode();
-    // Trails and particles cleared; emission and renderers on or off.
+    // Trails and particles cleared; emission, trails, emitters and renderers on or off.
     void SetState(bool state);
 
     void OnEnqueue() override;

@@ -34,9 +34,7 @@ void CUnitMovement::Init(CUnitBase& unit)
     CUnitComponent::Init(unit);
     const float radius = unit.Config().Type() == EUnitType::Boss ? kBossRadius : kRadius;
     Platform::SNavAgentSettings settings;
-    // The crowd's avoidance steering keeps two units that chase each other circling just out of reach;
-    // without it agents still never overlap, so units walk up to their target and fight.
-    settings.AvoidanceQuality = Platform::ENavAvoidanceQuality::None;
+    settings.AvoidanceQuality = kAvoidanceQuality;
     settings.Radius = radius;
     settings.StoppingDistance = radius + kStoppingMargin;
     agent = std::make_unique<Platform::CNavAgent>(unit.Manager().Arena().NavMesh().Crowd(), settings);
@@ -75,22 +73,39 @@ void CUnitMovement::SetAgentState(bool enabled)
     agent->SetEnabled(enabled);
 }
 
+void CUnitMovement::SetAvoidance(bool enabled)
+{
+    const Platform::ENavAvoidanceQuality quality =
+        enabled ? kAvoidanceQuality : Platform::ENavAvoidanceQuality::None;
+    if (agent->Settings().AvoidanceQuality == quality)
+        return;
+    Platform::SNavAgentSettings settings = agent->Settings();
+    settings.AvoidanceQuality = quality;
+    agent->SetSettings(settings);
+}
+
 bool CUnitMovement::IsInDestination() const
 {
-    return !agent->PathPending() && GetRemainingDistance() < kDestinationTolerance;
+    return !agent->PathPending() && RemainingDistanceWithin(kDestinationTolerance) < kDestinationTolerance;
 }
 
 bool CUnitMovement::IsInRange() const
 {
-    return !agent->PathPending() && GetRemainingDistance() < agent->Settings().StoppingDistance;
+    const float stoppingDistance = agent->Settings().StoppingDistance;
+    return !agent->PathPending() && RemainingDistanceWithin(stoppingDistance) < stoppingDistance;
 }
 
 float CUnitMovement::GetRemainingDistance() const
 {
+    return RemainingDistanceWithin(std::numeric_limits<float>::max());
+}
+
+float CUnitMovement::RemainingDistanceWithin(float limit) const
+{
     if (agent->PathStatus() == Platform::ENavPathStatus::Partial)
         return 0.0f;
     if (agent->HasPath())
-        return agent->RemainingDistance();
+        return agent->RemainingDistanceWithin(limit);
     return std::numeric_limits<float>::max();
 }
 

@@ -22,6 +22,8 @@ public:
     static constexpr float kDestinationTolerance = 0.5f;    // [Units: wu]
     // A turn ends once the facing is this close to the target. [Units: degrees]
     static constexpr float kRotationToleranceDegrees = 2.0f;
+    // Units steer around each other with the crowd's cheapest avoidance.
+    static constexpr Platform::ENavAvoidanceQuality kAvoidanceQuality = Platform::ENavAvoidanceQuality::Low;
 
     void Init(CUnitBase& unit) override;
     void UpdateComponent() override;
@@ -32,6 +34,8 @@ public:
     // Starts turning toward the point; speed is the share of the turn per second.
     void Rotate(const glm::vec3& point, float speed);
     void SetAgentState(bool enabled);
+    // Steering around other units on or off; without it the crowd still keeps the agents apart.
+    void SetAvoidance(bool enabled);
 
     // No path being computed and less than half a unit left.
     bool IsInDestination() const;
@@ -48,6 +52,8 @@ public:
 
 private:
     void UpdateRotation();
+    // GetRemainingDistance, exact where it may be below limit, else some value above limit.
+    float RemainingDistanceWithin(float limit) const;
 
     std::unique_ptr<Platform::CNavAgent> agent;
     bool isRotationActive = false;

@@ -25,6 +25,10 @@ void CUnitStateChase::Start()
 void CUnitStateChase::Update()
 {
     CUnitStateBase::Update();
+    // Steering around the very unit it means to hit would keep the chaser circling, or creeping ever
+    // slower, just out of reach: once the target is among those its avoidance sees, it walks straight
+    // in. Set before re-targeting, since a change of state below restores the avoidance.
+    Unit().Movement().SetAvoidance(!IsClosingIn());
     const auto frame = static_cast<int>(Unit().World().Clock().FrameCount() % RefreshFrame);
     if (frame == ToInt(Unit().Config().Id()) % RefreshFrame)
         UpdateTarget();
@@ -35,6 +39,18 @@ void CUnitStateChase::Update()
         ChangeState(EUnitState::Attack);
     }
     UpdateSound();
+}
+
+void CUnitStateChase::Release()
+{
+    Unit().Movement().SetAvoidance(true);
+}
+
+bool CUnitStateChase::IsClosingIn() const
+{
+    const CUnitBase* enemy = target.Get();
+    return enemy != nullptr && glm::distance(Unit().Blackboard().Position, enemy->Blackboard().Position) <
+                                   Unit().Movement().Agent()->AvoidanceRange();
 }
 
 void CUnitStateChase::UpdateTarget()

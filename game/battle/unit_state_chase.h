@@ -19,12 +19,17 @@ public:
 
     void Start() override;
     void Update() override;
+    // The unit steers around others again.
+    void Release() override;
     void UpdateTarget();
     void UpdateSound();
 
     CUnitBase* Target() const { return target.Get(); }
 
 private:
+    // The target is near enough for the avoidance to steer around it.
+    bool IsClosingIn() const;
+
     float soundDelay;
     Platform::CHandle<CUnitBase> target;
     float soundTime = 0.0f;

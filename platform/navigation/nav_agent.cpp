@@ -1,5 +1,6 @@
 #include "platform/navigation/nav_agent.h"
 
+#include <DetourCommon.h>
 #include <DetourCrowd.h>
 
 #include <cmath>
@@ -242,6 +243,16 @@ float CNavAgent::RemainingDistance() const
     return distance;
 }
 
+float CNavAgent::RemainingDistanceWithin(float limit) const
+{
+    if (!IsEnabled() || Agent().targetState != DT_CROWDAGENT_TARGET_VALID)
+        return std::numeric_limits<float>::infinity();
+    // No path is shorter than the straight line between its ends.
+    const dtPathCorridor& corridor = Agent().corridor;
+    const float straight = dtVdist(corridor.getPos(), corridor.getTarget());
+    return straight > limit ? straight : RemainingDistance();
+}
+
 const dtCrowdAgent& CNavAgent::Agent() const
 {
     return *m_crowd->Raw()->getAgent(m_index);
@@ -261,7 +272,7 @@ dtCrowdAgentParams CNavAgent::MakeParams() const
     params.height = m_settings.Height;
     params.maxAcceleration = m_settings.Acceleration;
     params.maxSpeed = halted ? 0.0f : m_settings.Speed;
-    params.collisionQueryRange = m_settings.Radius * 12.0f;
+    params.collisionQueryRange = AvoidanceRange();
     params.pathOptimizationRange = m_settings.Radius * 30.0f;
     params.separationWeight = 2.0f;
     params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
@@ -359,8 +370,7 @@ void CNavAgent::AfterCrowdUpdate(float deltaSeconds)
 {
     // Detour has no stopping distance: the agent halts here once the rest of its path is short enough.
     const bool arrived = m_settings.StoppingDistance > 0.0f &&
-                         Agent().targetState == DT_CROWDAGENT_TARGET_VALID &&
-                         RemainingDistance() <= m_settings.StoppingDistance;
+                         RemainingDistanceWithin(m_settings.StoppingDistance) <= m_settings.StoppingDistance;
     if (arrived != m_arrived)
     {
         m_arrived = arrived;

@@ -55,7 +55,12 @@ public:
     CNavAgent& operator=(const CNavAgent&) = delete;
     ~CNavAgent();
 
+    // Other agents within this many radii are steered around while avoidance is on.
+    static constexpr float kAvoidanceRangePerRadius = 12.0f;
+
     const SNavAgentSettings& Settings() const { return m_settings; }
+    // How near another agent comes before this one steers around it. [Units: wu]
+    float AvoidanceRange() const { return m_settings.Radius * kAvoidanceRangePerRadius; }
     // False, logged, and nothing changes when a value is out of range.
     bool SetSettings(const SNavAgentSettings& settings);
     void SetOwner(CObject* owner);
@@ -89,6 +94,9 @@ public:
     ENavPathStatus PathStatus() const;
     // Length of the rest of the path; infinity while no path is known.
     float RemainingDistance() const;
+    // As RemainingDistance where the rest may be no longer than limit; otherwise the straight distance
+    // to the path's end, which is above limit. Far from the end this costs no path walk.
+    float RemainingDistanceWithin(float limit) const;
 
 private:
     friend class CNavCrowd;

@@ -69,13 +69,20 @@ void CTransform::LookAt(const glm::vec3& target, const glm::vec3& up)
     SetRotation(glm::quatLookAtLH(glm::normalize(direction), up));
 }
 
+// Points go through each level's scale, rotation and offset in turn: the same as the matrices, without
+// building and multiplying them (positions are read and set every frame for every unit).
 glm::vec3 CTransform::TransformPoint(const glm::vec3& local) const
 {
-    return glm::vec3(LocalToWorld() * glm::vec4(local, 1.0f));
+    glm::vec3 point = local;
+    for (const CTransform* level = this; level != nullptr; level = level->Parent())
+        point = level->m_localPosition + level->m_localRotation * (level->m_localScale * point);
+    return point;
 }
 
 glm::vec3 CTransform::InverseTransformPoint(const glm::vec3& world) const
 {
-    return glm::vec3(WorldToLocal() * glm::vec4(world, 1.0f));
+    const CTransform* parent = Parent();
+    const glm::vec3 inParent = parent != nullptr ? parent->InverseTransformPoint(world) : world;
+    return (glm::inverse(m_localRotation) * (inParent - m_localPosition)) / m_localScale;
 }
 }  // namespace Platform

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include <glm/gtc/quaternion.hpp>
@@ -10,6 +13,7 @@
 #include "game/battle/static_batch.h"
 #include "platform/object/object.h"
 #include "tests/game/battle/arena_rig.h"
+#include "tests/game/battle/battle_arena.h"
 
 namespace PexoraTest
 {
@@ -86,6 +90,46 @@ TEST_F(ArenaGeneratorTest, TheTilesRingTheBoardWithWallsAndCornersAroundAFloor)
     EXPECT_EQ(Generator().MeshBatch()->Count(), 48u);
     EXPECT_EQ(Generator().ShadowBatch()->Count(), 0u) << "the placeholder tiles paint their shadows on";
 }
+
+class ArenaRectTest : public ::testing::TestWithParam<Vector2Int>
+{
+};
+
+// The board is the floor inside the ring of walls: the rectangle spans exactly the ground tiles,
+// odd boards included.
+TEST_P(ArenaRectTest, TheRandomPointRectangleIsExactlyTheBoardsGroundTiles)
+{
+    const Vector2Int board = GetParam();
+    CBattleArena battle;
+    ASSERT_TRUE(battle.Build(7u, board.x, board.y));
+    const CArenaGenerator& generator = battle.arena->Generator();
+    constexpr float kMax = std::numeric_limits<float>::max();
+    float minX = kMax, minZ = kMax, maxX = -kMax, maxZ = -kMax;
+    int groundTiles = 0;
+    for (const CArenaPart* part : generator.Parts())
+    {
+        if (part->type != EArenaPart::Ground)
+            continue;
+        ++groundTiles;
+        const glm::vec3 centre = part->Transform().Position();
+        minX = std::min(minX, centre.x - CArenaPart::kTileSize / 2.0f);
+        maxX = std::max(maxX, centre.x + CArenaPart::kTileSize / 2.0f);
+        minZ = std::min(minZ, centre.z - CArenaPart::kTileSize / 2.0f);
+        maxZ = std::max(maxZ, centre.z + CArenaPart::kTileSize / 2.0f);
+    }
+    ASSERT_EQ(groundTiles, board.x * board.y);
+    EXPECT_FLOAT_EQ(maxX - minX, static_cast<float>(board.x) * CArenaPart::kTileSize);
+    EXPECT_FLOAT_EQ(maxZ - minZ, static_cast<float>(board.y) * CArenaPart::kTileSize);
+    const SArenaRect& rect = generator.GetArenaRect();
+    EXPECT_FLOAT_EQ(rect.X, minX);
+    EXPECT_FLOAT_EQ(rect.Z, minZ);
+    EXPECT_FLOAT_EQ(rect.Width, maxX - minX);
+    EXPECT_FLOAT_EQ(rect.Depth, maxZ - minZ);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, ArenaRectTest,
+                         ::testing::Values(Vector2Int{3, 6}, Vector2Int{4, 6}, Vector2Int{5, 8},
+                                           Vector2Int{10, 20}));
 
 TEST_F(ArenaGeneratorTest, TheUnitsWalkOnTheFloorAndRandomPointsLieOnTheBoard)
 {

@@ -1,7 +1,13 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include "game/battle/projectile.h"
+#include "game/battle/unit_state_base.h"
 #include "platform/core/random.h"
 #include "tests/common/allocation_counter.h"
 #include "tests/game/battle/battle_fixture.h"
@@ -53,7 +59,7 @@ protected:
 
 // Kinds, teams, health and positions after 15 s of the seeded fight. A change of the battle's rules
 // or of its random draws changes it; update it only for an intended change.
-constexpr uint64_t kGoldenHash = 1079546757596172516ull;
+constexpr uint64_t kGoldenHash = 5094745263409399903ull;
 
 TEST_F(BattleTest, SeededFightEndsTheSameWayEveryTime)
 {
@@ -94,4 +100,67 @@ TEST_F(BattleTest, RunningBattleAllocatesNothingOnceWarm)
     EXPECT_GT(services.SoundCount(EAudio::ShotAnt), shots) << "ranged units fired";
     EXPECT_GT(services.SoundCount(EAudio::DeathAnt), 0) << "units died";
 }
+struct SFightCase
+{
+    const char* Name;
+    std::vector<EUnit> Players;
+    std::vector<EUnit> Enemies;
+
+    friend void PrintTo(const SFightCase& fight, std::ostream* out) { *out << fight.Name; }
+};
+
+class FightTest : public PexoraTest::CBattleTest, public ::testing::WithParamInterface<SFightCase>
+{
+protected:
+    static constexpr int kMaxFrames = 60 * 60;
+    // Longer than any walk across the board: a unit chasing this long circles its target. [Units: frames]
+    static constexpr int kMaxChaseFrames = 10 * 60;
+};
+
+// Units steer around each other, yet every chaser walks up to its target: they meet, hit, die, and one
+// side is left.
+TEST_P(FightTest, UnitsMeetAndFightUntilOneSideIsLeft)
+{
+    const SFightCase& fight = GetParam();
+    ASSERT_TRUE(StartBattle(fight.Players, fight.Enemies));
+    std::map<const CUnitBase*, int> chasing;
+    int longestChase = 0;
+    int frame = 0;
+    for (; frame < kMaxFrames; ++frame)
+    {
+        if (Units().GetAliveUnits(ETeam::Player) == 0 || Units().GetAliveUnits(ETeam::Enemy) == 0)
+            break;
+        Steps(1);
+        for (const CUnitBase* unit : Units().GetUnits())
+        {
+            const CUnitStateBase* state = unit->ActiveState();
+            const bool chases = state != nullptr && state->Type() == EUnitState::Chase;
+            chasing[unit] = chases ? chasing[unit] + 1 : 0;
+            longestChase = std::max(longestChase, chasing[unit]);
+        }
+    }
+    EXPECT_LT(frame, kMaxFrames) << "the fight ends";
+    EXPECT_LT(longestChase, kMaxChaseFrames) << "no unit circles its target";
+    EXPECT_GT(services.SoundCount(EAudio::HitAnt), 0);
+    const int losers = std::min(Units().GetAliveUnits(ETeam::Player), Units().GetAliveUnits(ETeam::Enemy));
+    EXPECT_EQ(losers, 0);
+    EXPECT_GE(services.SoundCount(EAudio::DeathAnt),
+              static_cast<int>(std::min(fight.Players.size(), fight.Enemies.size())));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LineUps, FightTest,
+    ::testing::Values(SFightCase{"OneOnOne", {EUnit::Melee_01}, {EUnit::Melee_01}},
+                      SFightCase{
+                          "TwoOnTwo", {EUnit::Melee_01, EUnit::Melee_01}, {EUnit::Melee_01, EUnit::Melee_01}},
+                      SFightCase{"RangedOnly", {EUnit::Range_01, EUnit::Range_01}, {EUnit::Range_02}},
+                      SFightCase{"MixedSixOnSix",
+                                 {EUnit::Melee_02, EUnit::Range_02, EUnit::Melee_03, EUnit::Range_04,
+                                  EUnit::Melee_01, EUnit::Range_01},
+                                 {EUnit::Melee_02, EUnit::Range_02, EUnit::Melee_03, EUnit::Range_04,
+                                  EUnit::Melee_01, EUnit::Range_01}},
+                      SFightCase{"AgainstABoss",
+                                 {EUnit::Melee_05, EUnit::Melee_05, EUnit::Range_05, EUnit::Melee_04},
+                                 {EUnit::Boss_03_Mantis}}),
+    [](const ::testing::TestParamInfo<SFightCase>& info) { return std::string(info.param.Name); });
 }  // namespace

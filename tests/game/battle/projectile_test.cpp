@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -6,7 +7,10 @@
 
 #include "game/battle/projectile.h"
 #include "game/battle/projectile_rotation.h"
+#include "platform/effects/particle_emitter.h"
+#include "platform/effects/trail_renderer.h"
 #include "platform/object/object.h"
+#include "platform/render3d/renderer.h"
 #include "tests/game/battle/battle_fixture.h"
 
 namespace
@@ -33,6 +37,21 @@ protected:
     int Damage(const CUnitBase& unit) const
     {
         return unit.Health().GetMaxHealth() - unit.Health().GetHealth();
+    }
+    // Whether each part that works per frame (trail, emitter, renderer) is on; false when it has none.
+    static bool PartsOn(const CProjectile& projectile, bool on)
+    {
+        std::vector<Platform::CTrailRenderer*> trails;
+        std::vector<Platform::CParticleEmitter*> emitters;
+        std::vector<Platform::CRenderer*> renderers;
+        projectile.Object().GetComponentsInChildren(trails, true);
+        projectile.Object().GetComponentsInChildren(emitters, true);
+        projectile.Object().GetComponentsInChildren(renderers, true);
+        if (trails.empty() || emitters.empty() || renderers.empty())
+            return false;
+        const auto is = [on](const Platform::CComponent* part) { return part->IsActiveAndEnabled() == on; };
+        return std::ranges::all_of(trails, is) && std::ranges::all_of(emitters, is) &&
+               std::ranges::all_of(renderers, is);
     }
 };
 
@@ -187,5 +206,39 @@ TEST_F(ProjectileTest, SpinningPartsTurnAboutTheirOwnXAxis)
     EXPECT_NEAR(glm::dot(part->Transform().LocalRotation(), expected), 1.0f, 1e-5f);
     Projectiles().Release();
     EXPECT_EQ(part->Rotation(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+}
+// A pooled projectile costs nothing per frame: its trail, sparks and model are all switched off, and
+// the trail gathers no points while it waits.
+TEST_F(ProjectileTest, PooledProjectilesSwitchOffTheirTrailsEmittersAndRenderers)
+{
+    CUnitBase* origin = MakeDummy(EUnit::Range_01, ETeam::Player, glm::vec3(0.0f, 0.0f, -4.0f));
+    CUnitBase* target = MakeDummy(EUnit::Melee_20, ETeam::Enemy, glm::vec3(0.0f, 0.0f, 4.0f));
+    Steps(1);
+    CProjectile* shot = Fire(EProjectile::Basic, *origin, *target);
+    ASSERT_NE(shot, nullptr);
+    Steps(5);
+    EXPECT_TRUE(PartsOn(*shot, true));
+    const auto* trail = shot->GetComponentInChildren<Platform::CTrailRenderer>(true);
+    ASSERT_NE(trail, nullptr);
+    EXPECT_GT(trail->PointCount(), 0u) << "a flying projectile draws its trail";
+
+    Projectiles().Release();
+    Steps(30);
+    int pooled = 0;
+    for (int kind = ToInt(EProjectile::Simple); kind <= ToInt(EProjectile::Propeller); ++kind)
+    {
+        const CProjectileQueue* pool = Projectiles().GetPool(static_cast<EProjectile>(kind));
+        ASSERT_NE(pool, nullptr) << kind;
+        for (const CProjectile* projectile : pool->Items())
+        {
+            ++pooled;
+            EXPECT_TRUE(PartsOn(*projectile, false)) << kind;
+            const auto* pooledTrail = projectile->GetComponentInChildren<Platform::CTrailRenderer>(true);
+            EXPECT_EQ(pooledTrail->PointCount(), 0u) << kind;
+            EXPECT_FALSE(
+                projectile->GetComponentInChildren<Platform::CParticleEmitter>(true)->IsEmissionEnabled());
+        }
+    }
+    EXPECT_GT(pooled, 0);
 }
 }  // namespace

@@ -110,7 +110,7 @@ TEST_P(UnitMovementSettingsTest, KindSetsSpeedRadiusAndStoppingDistance)
     EXPECT_FLOAT_EQ(agent.Radius, expected.Radius);
     EXPECT_FLOAT_EQ(agent.StoppingDistance, expected.StoppingDistance);
     EXPECT_FLOAT_EQ(unit->Blackboard().AgentRadius, expected.Radius);
-    EXPECT_EQ(agent.AvoidanceQuality, Platform::ENavAvoidanceQuality::None);
+    EXPECT_EQ(agent.AvoidanceQuality, Platform::ENavAvoidanceQuality::Low);
     const auto* animator = unit->Object().GetComponent<Platform::CAnimator>();
     EXPECT_FLOAT_EQ(animator->GetFloat(CUnitAnimator::kSpeedParameter), expected.Speed);
     EXPECT_FALSE(unit->Movement().Agent()->IsEnabled()) << "the agent waits for the battle";

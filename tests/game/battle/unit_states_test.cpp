@@ -1,10 +1,13 @@
 #include <functional>
 #include <vector>
 
+#include <glm/geometric.hpp>
+
 #include "game/battle/projectile.h"
 #include "game/battle/unit_movement.h"
 #include "game/battle/unit_state_attack.h"
 #include "game/battle/unit_state_idle.h"
+#include "platform/navigation/nav_agent.h"
 #include "tests/game/battle/battle_fixture.h"
 
 namespace
@@ -117,6 +120,28 @@ TEST_F(UnitStatesTest, ChaserWandersWhenNoEnemyLives)
     EXPECT_LE(std::abs(goal.z), 6.0f);
     EXPECT_GT(StepUntil([&] { return player->Movement().GetRemainingDistance() < 1.0f; }), 0)
         << "walks there";
+}
+
+// Steering around the unit it walks at kept a chaser circling or creeping just out of reach.
+TEST_F(UnitStatesTest, ChaserWalksStraightAtANearTargetAndSteersAroundOthersAgainAfterwards)
+{
+    CUnitBase* player = Spawn(EUnit::Melee_01, ETeam::Player);
+    CUnitBase* enemy = Spawn(EUnit::Melee_01, ETeam::Enemy);
+    Units().StartBattle();
+    const Platform::CNavAgent& agent = *player->Movement().Agent();
+    const auto quality = [&] { return agent.Settings().AvoidanceQuality; };
+    const auto distance = [&]
+    { return glm::distance(player->Blackboard().Position, enemy->Blackboard().Position); };
+    ASSERT_GE(StepUntil([&] { return StateOf(player) == EUnitState::Chase; }), 0);
+    ASSERT_GT(distance(), agent.AvoidanceRange());
+    EXPECT_EQ(quality(), CUnitMovement::kAvoidanceQuality) << "far off, it steers around others";
+
+    ASSERT_GE(StepUntil([&] { return quality() == Platform::ENavAvoidanceQuality::None; }), 0);
+    EXPECT_EQ(StateOf(player), EUnitState::Chase);
+    EXPECT_LT(distance(), agent.AvoidanceRange() + 0.1f);
+    EXPECT_GE(StepUntil([&] { return StateOf(player) == EUnitState::Attack; }, 180), 0)
+        << "it reaches its target within three seconds";
+    EXPECT_EQ(quality(), CUnitMovement::kAvoidanceQuality);
 }
 
 TEST_F(UnitStatesTest, MeleeHitLandsHalfASecondIntoTheAttack)
