@@ -24,7 +24,7 @@ TEST_F(PostProcessStackPexoraTest, RendersAtTheQualitysSizeAndWarmFramesAllocate
     const auto data = MakeData();
     data->Settings().SetQuality(Pexora::ESettingsQuality::Low);
 
-    Platform::CWorld world;
+    Platform::CWorld& world = World();
     Platform::CNullGraphicsDevice device;
     const Platform::CRenderSystem system(world, device);
     Platform::CObject& cameraObject = world.CreateObject("GameCamera");
@@ -51,5 +51,7 @@ TEST_F(PostProcessStackPexoraTest, RendersAtTheQualitysSizeAndWarmFramesAllocate
     }
     EXPECT_EQ(allocations, 0u);
     EXPECT_EQ(device.Temporaries().InUseCount(), 0u);
+    world.Destroy(&cameraObject);
+    world.Step(1.0 / 60.0);
 }
 }  // namespace
