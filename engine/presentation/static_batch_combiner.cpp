@@ -1,17 +1,22 @@
 #include "engine/presentation/static_batch_combiner.h"
 
+#include "platform/render3d/static_batch.h"
+
 namespace VelmoEngine
 {
 namespace
 {
-class CNoStaticBatchCombiner final : public IStaticBatchCombiner
+class CRendererStaticBatchCombiner final : public IStaticBatchCombiner
 {
 public:
-    void Combine(std::span<Platform::CObject* const> /*objects*/, Platform::CObject& /*root*/) override {}
+    void Combine(std::span<Platform::CObject* const> objects, Platform::CObject& root) override
+    {
+        Platform::CStaticBatching::Combine(objects, &root);
+    }
 };
 
-CNoStaticBatchCombiner g_noCombiner;
-IStaticBatchCombiner* g_combiner = &g_noCombiner;
+CRendererStaticBatchCombiner g_rendererCombiner;
+IStaticBatchCombiner* g_combiner = &g_rendererCombiner;
 }  // namespace
 
 IStaticBatchCombiner& CStaticBatchCombiner::Current()
@@ -21,6 +26,6 @@ IStaticBatchCombiner& CStaticBatchCombiner::Current()
 
 void CStaticBatchCombiner::Install(IStaticBatchCombiner* combiner)
 {
-    g_combiner = combiner != nullptr ? combiner : &g_noCombiner;
+    g_combiner = combiner != nullptr ? combiner : &g_rendererCombiner;
 }
 }  // namespace VelmoEngine

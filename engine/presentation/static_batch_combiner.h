@@ -17,12 +17,12 @@ public:
     virtual void Combine(std::span<Platform::CObject* const> objects, Platform::CObject& root) = 0;
 };
 
-// The combiner the batchers use. Without a renderer that installs one, batching merges nothing.
+// The combiner the batchers use: the renderer's static batching unless another one is installed.
 class CStaticBatchCombiner
 {
 public:
     static IStaticBatchCombiner& Current();
-    // Null puts back the one that merges nothing.
+    // Null puts back the renderer's.
     static void Install(IStaticBatchCombiner* combiner);
 };
 }  // namespace VelmoEngine

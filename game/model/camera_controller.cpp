@@ -1,5 +1,6 @@
 #include "game/model/camera_controller.h"
 
+#include "engine/presentation/post_process_controller.h"
 #include "game/model/camera_movement.h"
 #include "game/model/camera_shake.h"
 #include "game/model/input_controller.h"
@@ -30,6 +31,8 @@ void CCameraController::Init(CInputController& input, IUiPointerRaycaster* uiRay
     Object().GetComponentsInChildren<ICameraComponent>(components);
     for (ICameraComponent* component : components)
         component->Init(*this);
+    if (postProcessController != nullptr)
+        postProcessController->Init();
     SyncScreenSize();
 }
 

@@ -18,6 +18,11 @@ class CObject;
 class CTransform;
 }  // namespace Platform
 
+namespace VelmoEngine
+{
+class CPostProcessController;
+}
+
 namespace Pexora
 {
 class CCameraMovement;
@@ -36,8 +41,15 @@ public:
     // Designer data.
     void SetGameCamera(Platform::CCamera* camera) { gameCamera = camera; }
     Platform::CCamera* GameCamera() const { return gameCamera; }
+    // The post-process path of the game camera; none draws the view straight to the screen.
+    void SetPostProcessController(VelmoEngine::CPostProcessController* controller)
+    {
+        postProcessController = controller;
+    }
+    VelmoEngine::CPostProcessController* PostProcessController() const { return postProcessController; }
 
-    // uiRaycaster may be null: then the pointer is never over the interface.
+    // uiRaycaster may be null: then the pointer is never over the interface. The rig's components are
+    // initialised in found order, then the post-process path.
     void Init(CInputController& input, IUiPointerRaycaster* uiRaycaster);
 
     // Asked the UI at most once per frame.
@@ -61,6 +73,7 @@ private:
     void SyncScreenSize();
 
     Platform::CCamera* gameCamera = nullptr;
+    VelmoEngine::CPostProcessController* postProcessController = nullptr;
     std::vector<ICameraComponent*> components;
     Platform::CTransform* cameraTransform = nullptr;
     CInputController* inputController = nullptr;

@@ -1,5 +1,6 @@
 #include "game/model/game_content.h"
 
+#include "engine/presentation/post_process_controller.h"
 #include "game/interface/game_screen.h"
 #include "game/interface/menu_manager.h"
 #include "game/interface/tutorial_controller.h"
@@ -22,6 +23,8 @@
 #include "game/model/instant_particle_module.h"
 #include "game/model/layer.h"
 #include "game/model/particles_manager.h"
+#include "game/model/player_data_manager.h"
+#include "game/model/post_process_stack_pexora.h"
 #include "game/model/resources.h"
 #include "game/model/scene_manager.h"
 #include "game/model/world.h"
@@ -87,7 +90,7 @@ void BuildBaseGame(Platform::CObject& root)
     root.AddComponent<CBaseGame>();
 }
 
-void BuildCameraRig(Platform::CObject& root)
+CCameraController& BuildCameraRig(Platform::CObject& root)
 {
     Platform::CWorld& world = root.World();
     Platform::CObject& rig = world.CreateObject("CameraController", &root);
@@ -108,6 +111,23 @@ void BuildCameraRig(Platform::CObject& root)
         anchors.push_back({entry.Position, &anchor.Transform()});
     }
     movement->SetPositions(std::move(anchors));
+    return *controller;
+}
+
+// The game camera draws through the post-process stack at the render size of the player's quality.
+void AddPostProcess(CCameraController& camera, CGameController& game)
+{
+    auto* postProcess = camera.GameCamera()->Object().AddComponent<VelmoEngine::CPostProcessController>();
+    const Platform::CHandle<CGameController> owner(&game);
+    postProcess->defaultPostProcessStack = MakePostProcessStackPexora(
+        [owner]() -> const CPlayerDataSettings*
+        {
+            const CGameController* controller = owner.Get();
+            const CPlayerDataManager* data =
+                controller != nullptr ? controller->PlayerDataManager() : nullptr;
+            return data != nullptr ? &data->Settings() : nullptr;
+        });
+    camera.SetPostProcessController(postProcess);
 }
 
 void BuildGameController(Platform::CObject& root)
@@ -118,7 +138,7 @@ void BuildGameController(Platform::CObject& root)
     AddChild<CGameScreen>(root, "GameScreen");
     CInputController* input = AddChild<CInputController>(root, "InputController");
     AddChild<CInputCollisionDetection>(input->Object(), "CollisionDetection");
-    BuildCameraRig(root);
+    CCameraController& camera = BuildCameraRig(root);
     AddChild<CEscapeController>(root, "EscapeController");
     CParticlesManager* particles = AddChild<CParticlesManager>(root, "ParticlesManager");
     std::vector<SParticleModule> modules;
@@ -128,7 +148,7 @@ void BuildGameController(Platform::CObject& root)
     AddChild<CUiFloatingHandManager>(root, "FloatingHandManager");
     AddChild<CTutorialController>(root, "TutorialController");
     AddChild<CNoAdsController>(root, "NoAdsController");
-    root.AddComponent<CGameController>();
+    AddPostProcess(camera, *root.AddComponent<CGameController>());
 }
 
 void BuildWorldScene(Platform::CWorld& world, Platform::CScene&)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/presentation/render_input_base.h"
 
 namespace Pexora
@@ -14,12 +16,15 @@ public:
     static constexpr int kAntiAliasing = 4;
     static constexpr int kDepthBits = 24;
 
-    // The settings outlive the input.
-    explicit CRenderInputPexora(const CPlayerDataSettings& settings) : settings(settings) {}
+    // Answers the player's settings, or null while the player data is not loaded.
+    using SettingsSource = std::function<const CPlayerDataSettings*()>;
 
+    explicit CRenderInputPexora(SettingsSource settingsSource) : settingsSource(std::move(settingsSource)) {}
+
+    // Without settings the whole screen size.
     VelmoEngine::SRenderImageConfig GetConfig() const override;
 
 private:
-    const CPlayerDataSettings& settings;
+    SettingsSource settingsSource;
 };
 }  // namespace Pexora

@@ -1,5 +1,7 @@
 #include "game/model/world_generator.h"
 
+#include "engine/presentation/static_batch_combiner.h"
+#include "game/battle/batch_component.h"
 #include "game/model/resources.h"
 #include "game/model/world.h"
 #include "game/model/world_graphics.h"
@@ -7,9 +9,15 @@
 #include "platform/core/log.h"
 #include "platform/object/object.h"
 #include "platform/object/world.h"
+#include "platform/render3d/renderer.h"
 
 namespace Pexora
 {
+namespace
+{
+constexpr size_t kShadowObjectsCapacity = 100;
+}  // namespace
+
 void CWorldGenerator::Init(CWorld& owner)
 {
     CWorldComponent::Init(owner);
@@ -41,5 +49,32 @@ void CWorldGenerator::GenerateWorlds()
         }
         graphics->Init(entry.Value);
     }
+    Batch();
+}
+
+void CWorldGenerator::Batch()
+{
+    VelmoEngine::IStaticBatchCombiner& combiner = VelmoEngine::CStaticBatchCombiner::Current();
+    std::vector<Platform::CObject*> shadows;
+    shadows.reserve(kShadowObjectsCapacity);
+    std::vector<Platform::CObject*> meshes;
+    for (const CWorldGraphics* graphics : worlds)
+    {
+        if (graphics == nullptr)
+            continue;
+        meshes.clear();
+        meshes.reserve(graphics->BatchComponents().size());
+        for (const CBatchComponent* batch : graphics->BatchComponents())
+        {
+            if (batch->type != EBatchType::Static)
+                continue;
+            for (const Platform::CRenderer* renderer : batch->MeshRenderers())
+                meshes.push_back(&renderer->Object());
+            for (const Platform::CRenderer* renderer : batch->ShadowRenderers())
+                shadows.push_back(&renderer->Object());
+        }
+        combiner.Combine(meshes, Object());
+    }
+    combiner.Combine(shadows, Object());
 }
 }  // namespace Pexora

@@ -3,13 +3,32 @@
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "game/battle/batch_component.h"
+#include "platform/object/object.h"
 #include "platform/object/transform.h"
 
 namespace Pexora
 {
+namespace
+{
+constexpr size_t kBatchComponentsCapacity = 100;
+}  // namespace
+
+std::vector<CBatchComponent*> CWorldGraphics::ProcessSceneObjects(std::span<Platform::CObject* const> objects)
+{
+    std::vector<CBatchComponent*> found;
+    found.reserve(kBatchComponentsCapacity);
+    for (const Platform::CObject* object : objects)
+        if (object != nullptr)
+            object->GetComponentsInChildren(found, true);
+    return found;
+}
+
 void CWorldGraphics::Init(EArena worldArena)
 {
     arena = worldArena;
+    for (CBatchComponent* batch : batchComponents)
+        batch->Init();
     UpdatePosition();
 }
 

@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "game/battle/batch_component.h"
 #include "game/model/config_ids.h"
 #include "game/model/world_diorama.h"
 #include "game/model/world_graphics.h"
 #include "platform/object/object.h"
 #include "platform/object/templates.h"
+#include "platform/object/world.h"
 #include "platform/render3d/placeholder_art.h"
 
 namespace Pexora
@@ -25,6 +27,18 @@ constexpr SWorldTemplate kWorldTemplates[] = {
     {"World/Sewer", "sewer", EArena::Sewer},       {"World/Excavations", "excavations", EArena::Excavations},
     {"World/Pyramid", "pyramid", EArena::Pyramid}, {"World/LavaLand", "lava land", EArena::LavaLand},
 };
+
+// The diorama's art is one still piece of scenery, batched by the world generator.
+void BuildWorldGraphics(Platform::CObject& object, const std::string& diorama, Platform::EArtArena art)
+{
+    auto* graphics = object.AddComponent<CWorldGraphics>();
+    object.AddComponent<CWorldDiorama>(diorama);
+    Platform::CObject& scenery = object.World().CreateObject("Scenery", &object);
+    scenery.AddComponent<CBatchComponent>();
+    Platform::CPlaceholderArt::DressDiorama(scenery, art);
+    Platform::CObject* const roots[] = {&object};
+    graphics->SetBatchComponents(CWorldGraphics::ProcessSceneObjects(roots));
+}
 }  // namespace
 
 void RegisterWorldTemplates()
@@ -34,13 +48,8 @@ void RegisterWorldTemplates()
         const std::string diorama = entry.Diorama;
         // The placeholder art shares the arena's values.
         const auto art = static_cast<Platform::EArtArena>(entry.Arena);
-        Platform::CTemplateRegistry::Register(entry.Path,
-                                              [diorama, art](Platform::CObject& object)
-                                              {
-                                                  object.AddComponent<CWorldGraphics>();
-                                                  object.AddComponent<CWorldDiorama>(diorama);
-                                                  Platform::CPlaceholderArt::DressDiorama(object, art);
-                                              });
+        Platform::CTemplateRegistry::Register(entry.Path, [diorama, art](Platform::CObject& object)
+                                              { BuildWorldGraphics(object, diorama, art); });
     }
 }
 }  // namespace Pexora

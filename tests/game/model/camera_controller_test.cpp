@@ -3,6 +3,11 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/presentation/post_process_controller.h"
+#include "engine/presentation/render_input.h"
+#include "platform/render3d/material.h"
+#include "platform/render3d/null_graphics_device.h"
+#include "platform/render3d/render_system.h"
 #include "tests/common/log_capture.h"
 #include "tests/game/model/input_test_rig.h"
 
@@ -216,5 +221,29 @@ TEST_F(CameraControllerTest, TheCameraTakesTheScreenSizeAndCullingMask)
     EXPECT_FLOAT_EQ(rig.camera->GameCamera()->Aspect(), 2.0f);
     rig.camera->SetCullingMask(CLayerMask::Ui);
     EXPECT_EQ(rig.camera->GameCamera()->CullingMask(), CLayerMask::Ui);
+}
+// The controller initialises the rig's post-process path, and the camera's frames then go through it.
+TEST(CameraControllerPostProcess, TheInitialisedStackTakesTheCamerasFrames)
+{
+    CInputRig rig;
+    Platform::CNullGraphicsDevice device;
+    const Platform::CRenderSystem system(rig.world, device);
+    Platform::CCamera& camera = *rig.camera->GameCamera();
+    auto* postProcess = camera.Object().AddComponent<VelmoEngine::CPostProcessController>();
+    auto stack = std::make_shared<VelmoEngine::CPostProcessStack>();
+    stack->composer = std::make_shared<VelmoEngine::CPostProcessComposerToBackbuffer>();
+    stack->renderInput = std::make_shared<VelmoEngine::CRenderInput>();
+    postProcess->defaultPostProcessStack = stack;
+    rig.camera->SetPostProcessController(postProcess);
+    rig.Init();
+    EXPECT_EQ(postProcess->Camera(), &camera);
+    EXPECT_EQ(postProcess->PostProcessStack(), stack.get());
+    EXPECT_TRUE(stack->composer->IsInitialized());
+
+    rig.Step();
+    EXPECT_EQ(device.DrawCallCount(), 1) << "an empty scene: only the composition onto the screen";
+    EXPECT_EQ(camera.TargetTexture(), nullptr) << "back on the screen after the frame";
+    EXPECT_EQ(device.Temporaries().InUseCount(), 0u) << "the frame's render texture went back";
+    EXPECT_EQ(device.RenderTarget(), nullptr);
 }
 }  // namespace

@@ -15,7 +15,7 @@ TEST_F(RenderInputPexoraTest, RendersAtTheSettingsSizeWithFourSamplesAndDeepDept
 {
     Platform::CGraphicsSettings::Get().SetScreenSize({1080, 1920});
     const auto data = MakeData();
-    const Pexora::CRenderInputPexora input(data->Settings());
+    const Pexora::CRenderInputPexora input([&data] { return &data->Settings(); });
     const struct
     {
         Pexora::ESettingsQuality Quality;
@@ -33,5 +33,14 @@ TEST_F(RenderInputPexoraTest, RendersAtTheSettingsSizeWithFourSamplesAndDeepDept
         EXPECT_EQ(config.depth, 24);
         EXPECT_EQ(config.name, "Input");
     }
+}
+// Before the player data is loaded there is no quality yet: the view renders at the screen's size.
+TEST_F(RenderInputPexoraTest, WithoutSettingsRendersAtTheScreenSize)
+{
+    Platform::CGraphicsSettings::Get().SetScreenSize({1080, 1920});
+    const Pexora::CRenderInputPexora input([] { return nullptr; });
+    const VelmoEngine::SRenderImageConfig config = input.GetConfig();
+    EXPECT_EQ(glm::ivec2(config.width, config.height), glm::ivec2(1080, 1920));
+    EXPECT_EQ(config.depth, 24);
 }
 }  // namespace

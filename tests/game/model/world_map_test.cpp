@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/presentation/static_batch_combiner.h"
+#include "game/battle/batch_component.h"
 #include "game/model/resources.h"
 #include "game/model/sound_player.h"
 #include "game/model/world.h"
@@ -16,6 +20,8 @@
 #include "game/model/world_movement.h"
 #include "game/model/world_templates.h"
 #include "platform/object/templates.h"
+#include "platform/render3d/mesh_renderer.h"
+#include "platform/render3d/static_batch.h"
 #include "tests/common/log_capture.h"
 #include "tests/game/model/input_test_rig.h"
 
@@ -145,6 +151,82 @@ TEST_F(WorldMapTest, AMissingTemplateLeavesItsSlotEmptyAndIsLogged)
     EXPECT_EQ(log.Count("World graphics World/Sewer of Sewer not found"), 1u);
     EXPECT_EQ(generator->Worlds()[2], nullptr);
     EXPECT_NE(generator->Worlds()[3], nullptr);
+}
+
+// Each diorama's scenery is merged apart from the others, under the generator, so the row moves as one.
+TEST_F(WorldMapTest, EachDioramasSceneryIsStaticBatchedUnderTheGenerator)
+{
+    InitWorld();
+    std::vector<const Platform::CStaticBatch*> batches;
+    for (const CWorldGraphics* graphics : generator->Worlds())
+    {
+        ASSERT_NE(graphics, nullptr);
+        ASSERT_FALSE(graphics->BatchComponents().empty());
+        const CBatchComponent& scenery = *graphics->BatchComponents().front();
+        ASSERT_FALSE(scenery.MeshRenderers().empty());
+        for (Platform::CRenderer* renderer : scenery.MeshRenderers())
+        {
+            const auto* mesh = dynamic_cast<Platform::CMeshRenderer*>(renderer);
+            ASSERT_NE(mesh, nullptr);
+            ASSERT_TRUE(mesh->IsStaticBatched()) << graphics->Object().Name();
+            batches.push_back(mesh->StaticBatch().get());
+        }
+    }
+    std::sort(batches.begin(), batches.end());
+    EXPECT_GE(std::unique(batches.begin(), batches.end()) - batches.begin(), 6)
+        << "one batch per diorama at least";
+}
+
+// What goes into which merge: a record of the combiner's calls.
+class CRecordingCombiner final : public VelmoEngine::IStaticBatchCombiner
+{
+public:
+    void Combine(std::span<Platform::CObject* const> objects, Platform::CObject& root) override
+    {
+        Calls.push_back({{objects.begin(), objects.end()}, &root});
+    }
+    std::vector<std::pair<std::vector<Platform::CObject*>, Platform::CObject*>> Calls;
+};
+
+TEST_F(WorldMapTest, OnlyStaticSceneryIsMergedAndEveryShadowGoesIntoOneLastMerge)
+{
+    // The city: a static part with a shadow-only child, and a moving part that stays out of the merges.
+    Platform::CObject* still = nullptr;
+    Platform::CObject* shadow = nullptr;
+    Platform::CObject* moving = nullptr;
+    Platform::CTemplateRegistry::Register(
+        "World/City",
+        [&](Platform::CObject& object)
+        {
+            auto* graphics = object.AddComponent<CWorldGraphics>();
+            Platform::CWorld& scene = object.World();
+            Platform::CObject& staticPart = scene.CreateObject("Static", &object);
+            staticPart.AddComponent<CBatchComponent>();
+            still = &scene.CreateObject("Still", &staticPart);
+            still->AddComponent<Platform::CMeshRenderer>();
+            shadow = &scene.CreateObject("Shadow", &staticPart);
+            shadow->AddComponent<Platform::CMeshRenderer>()->SetShadowCastingMode(
+                Platform::EShadowCastingMode::ShadowsOnly);
+            Platform::CObject& dynamicPart = scene.CreateObject("Dynamic", &object);
+            dynamicPart.AddComponent<CBatchComponent>()->type = EBatchType::Dynamic;
+            moving = &scene.CreateObject("Moving", &dynamicPart);
+            moving->AddComponent<Platform::CMeshRenderer>();
+            Platform::CObject* const roots[] = {&staticPart, &dynamicPart};
+            graphics->SetBatchComponents(CWorldGraphics::ProcessSceneObjects(roots));
+        });
+    CRecordingCombiner combiner;
+    VelmoEngine::CStaticBatchCombiner::Install(&combiner);
+    InitWorld();
+    VelmoEngine::CStaticBatchCombiner::Install(nullptr);
+
+    ASSERT_EQ(combiner.Calls.size(), 7u) << "one merge per diorama, then the shadows";
+    for (const auto& [objects, root] : combiner.Calls)
+        EXPECT_EQ(root, &generator->Object());
+    EXPECT_EQ(generator->Worlds()[1]->BatchComponents().size(), 2u);
+    EXPECT_EQ(combiner.Calls[1].first, std::vector<Platform::CObject*>{still});
+    EXPECT_EQ(combiner.Calls[6].first, std::vector<Platform::CObject*>{shadow});
+    for (const auto& [objects, root] : combiner.Calls)
+        EXPECT_EQ(std::count(objects.begin(), objects.end(), moving), 0);
 }
 
 TEST_F(WorldMapTest, EnteringShowsTheCurrentArenaAtOnceWithoutSound)
