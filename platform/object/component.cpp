@@ -41,16 +41,16 @@ void CComponent::SetEnabled(bool enabled)
 
 CRoutineHandle CComponent::StartRoutine(CRoutine routine)
 {
-    return World().StartRoutine(*this, std::move(routine));
+    return World().Routines().Start(*this, std::move(routine));
 }
 
 void CComponent::StopRoutine(CRoutineHandle handle)
 {
-    World().StopRoutine(handle);
+    World().Routines().Stop(handle);
 }
 
 void CComponent::StopAllRoutines()
 {
-    World().StopAllRoutines(*this);
+    World().Routines().StopAll(*this);
 }
 }  // namespace Platform

@@ -28,7 +28,6 @@ CWorld::~CWorld()
 {
     if (!m_quitting)
         Quit();
-    m_routines.clear();
     m_objects.clear();
     if (g_current == this)
         g_current = nullptr;
@@ -52,7 +51,7 @@ void CWorld::Step(double unscaledDeltaSeconds)
     RunPhase(EFramePhase::Input);
     RunBegins();
     RunTicks(false);
-    StepRoutines();
+    m_routines.StepAll();
     RunPhase(EFramePhase::Animation);
     RunTicks(true);
     ApplyDestroys();
@@ -350,7 +349,7 @@ void CWorld::TeardownComponent(CComponent& component)
     component.m_destroyPending = true;
     if (component.m_active)
         ComponentDeactivated(component);
-    StopAllRoutines(component);
+    m_routines.StopAll(component);
     component.OnTeardown();
     component.m_token->Alive = false;
     std::replace(m_tickList.begin(), m_tickList.end(), &component, static_cast<CComponent*>(nullptr));
@@ -413,7 +412,7 @@ void CWorld::ComponentDeactivated(CComponent& component)
         if (m_walkDepth == 0)
             std::erase(m_tickList, nullptr);
     }
-    StopAllRoutines(component);
+    m_routines.StopAll(component);
     component.OnDeactivate();
 }
 
@@ -449,113 +448,5 @@ void CWorld::RunTicks(bool late)
             else
                 c.Tick();
         });
-}
-
-// Routines -------------------------------------------------------------------------------------
-
-CRoutineHandle CWorld::StartRoutine(CComponent& owner, CRoutine routine)
-{
-    if (!routine.Valid() || owner.IsDestroyed() || !owner.m_active)
-        return {};
-    const uint64_t id = m_nextRoutineId++;
-    m_routines.push_back({id, &owner, routine.Release(), false});
-    StepRoutine(m_routines.size() - 1);
-    if (m_routineWalkDepth == 0 && m_runningRoutines.empty())
-        CompactRoutines();
-    return {id};
-}
-
-bool CWorld::StepRoutine(size_t index)
-{
-    SRoutineEntry& entry = m_routines[index];
-    if (entry.Stopped || !entry.Root)
-        return false;
-    CRoutine::Handle innermost = entry.Root;
-    while (innermost.promise().Child)
-        innermost = innermost.promise().Child;
-    if (!innermost.promise().Wait.IsSatisfied(m_clock))
-        return true;
-    innermost.promise().Wait = {};
-    const uint64_t id = entry.Id;
-    m_runningRoutines.push_back(id);
-    innermost.resume();
-    m_runningRoutines.pop_back();
-    // The vector may have grown while the routine ran.
-    SRoutineEntry& after = m_routines[index];
-    if (after.Root && after.Root.done())
-    {
-        if (after.Root.promise().Exception)
-        {
-            try
-            {
-                std::rethrow_exception(after.Root.promise().Exception);
-            }
-            catch (const std::exception& e)
-            {
-                CLog::Error(Format("Routine of {0} threw: {1}", after.Owner->Name(), e.what()));
-            }
-            catch (...)
-            {
-                CLog::Error(Format("Routine of {0} threw", after.Owner->Name()));
-            }
-        }
-        after.Stopped = true;
-    }
-    if (after.Stopped)
-        ReleaseRoutine(after);
-    return true;
-}
-
-void CWorld::StepRoutines()
-{
-    ++m_routineWalkDepth;
-    const size_t count = m_routines.size();  // routines started during the walk ran their first step already
-    for (size_t i = 0; i < count; ++i)
-        StepRoutine(i);
-    --m_routineWalkDepth;
-    if (m_routineWalkDepth == 0)
-        CompactRoutines();
-}
-
-void CWorld::ReleaseRoutine(SRoutineEntry& entry)
-{
-    entry.Stopped = true;
-    if (!entry.Root)
-        return;
-    if (std::find(m_runningRoutines.begin(), m_runningRoutines.end(), entry.Id) != m_runningRoutines.end())
-        return;  // still on the stack; released once its step returns
-    CRoutine::Handle root = entry.Root;
-    entry.Root = {};
-    root.destroy();
-}
-
-void CWorld::CompactRoutines()
-{
-    std::erase_if(m_routines, [](const SRoutineEntry& e) { return !e.Root; });
-}
-
-void CWorld::StopRoutine(CRoutineHandle handle)
-{
-    for (SRoutineEntry& entry : m_routines)
-        if (entry.Id == handle.Id && handle.Valid())
-        {
-            ReleaseRoutine(entry);
-            return;
-        }
-}
-
-void CWorld::StopAllRoutines(const CComponent& owner)
-{
-    for (size_t i = 0; i < m_routines.size(); ++i)
-        if (m_routines[i].Owner == &owner)
-            ReleaseRoutine(m_routines[i]);
-}
-
-bool CWorld::IsRoutineRunning(CRoutineHandle handle) const
-{
-    for (const SRoutineEntry& entry : m_routines)
-        if (entry.Id == handle.Id && handle.Valid())
-            return !entry.Stopped && entry.Root;
-    return false;
 }
 }  // namespace Platform

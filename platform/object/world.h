@@ -11,6 +11,7 @@
 #include "platform/object/object.h"
 #include "platform/object/scene.h"
 #include "platform/routines/routine.h"
+#include "platform/routines/routine_scheduler.h"
 #include "platform/time/frame_clock.h"
 
 namespace Platform
@@ -24,7 +25,7 @@ enum class EFramePhase
     Render,     // last
 };
 
-// Owns every scene, object and routine and runs the frame.
+// Owns every scene, object and routine (through its scheduler) and runs the frame.
 //
 // One frame (Step), in this order:
 //   1. clock advances, finished asynchronous scene loads are applied;
@@ -119,24 +120,15 @@ public:
     CObject* FindObjectWithTag(std::string_view tag) const;
     size_t ObjectCount() const { return m_objects.size(); }
 
-    // Routines (used through CComponent).
-    CRoutineHandle StartRoutine(CComponent& owner, CRoutine routine);
-    void StopRoutine(CRoutineHandle handle);
-    void StopAllRoutines(const CComponent& owner);
-    bool IsRoutineRunning(CRoutineHandle handle) const;
+    // Routines are started and stopped through their owning CComponent.
+    CRoutineScheduler& Routines() { return m_routines; }
+    const CRoutineScheduler& Routines() const { return m_routines; }
+    bool IsRoutineRunning(CRoutineHandle handle) const { return m_routines.IsRunning(handle); }
 
 private:
     friend class CObject;
     friend class CComponent;
     friend class CTransform;
-
-    struct SRoutineEntry
-    {
-        uint64_t Id = 0;
-        CComponent* Owner = nullptr;
-        CRoutine::Handle Root;
-        bool Stopped = false;
-    };
 
     void AddRoot(CObject& object, CScene& scene);
     void RemoveRoot(CObject& object);
@@ -145,10 +137,6 @@ private:
     void ComponentDeactivated(CComponent& component);
     void RunBegins();
     void RunTicks(bool late);
-    void StepRoutines();
-    bool StepRoutine(size_t index);
-    void ReleaseRoutine(SRoutineEntry& entry);
-    void CompactRoutines();
     void ApplyDestroys();
     void DestroyNow(CObject& object);
     void TeardownComponent(CComponent& component);
@@ -159,6 +147,7 @@ private:
     void ForEachActiveComponent(F&& f);
 
     CFrameClock m_clock;
+    CRoutineScheduler m_routines{m_clock};
     std::vector<std::unique_ptr<CScene>> m_scenes;
     CScene* m_activeScene = nullptr;
     CScene* m_persistentScene = nullptr;
@@ -169,10 +158,6 @@ private:
     int m_walkDepth = 0;
     std::vector<CObject*> m_destroyObjects;
     std::vector<CComponent*> m_destroyComponents;
-    std::vector<SRoutineEntry> m_routines;
-    std::vector<uint64_t> m_runningRoutines;
-    int m_routineWalkDepth = 0;
-    uint64_t m_nextRoutineId = 1;
     std::deque<std::pair<std::string, std::shared_ptr<CAsyncOperation>>> m_pendingLoads;
     struct SPhaseHandler
     {
