@@ -17,6 +17,7 @@
 #include "platform/core/quit_request.h"
 #include "platform/core/random.h"
 #include "platform/device/graphics_settings.h"
+#include "platform/files/resource_files.h"
 #include "platform/render/gl_ui_renderer.h"
 #include "platform/render/null_ui_renderer.h"
 #include "platform/render3d/gl_graphics_device.h"
@@ -52,7 +53,7 @@ CApplication::~CApplication()
 bool CApplication::Start(std::unique_ptr<Platform::IWindow> window,
                          std::unique_ptr<Platform::IInputSource> input)
 {
-    if (!SetUpDataFolder())
+    if (!FindResourcesFolder() || !SetUpDataFolder())
         return false;
     m_world = std::make_unique<Platform::CWorld>();
     m_window = window ? std::move(window) : OpenWindow();
@@ -81,6 +82,17 @@ void CApplication::StartGame()
     }
     RegisterGameContent();
     m_world->SetActiveScene(*m_world->LoadScene(kStartSceneName, true));
+}
+
+bool CApplication::FindResourcesFolder()
+{
+    if (Platform::CResourceFiles::Find())
+        return true;
+    std::string searched;
+    for (const std::filesystem::path& folder : Platform::CResourceFiles::SearchedFolders())
+        searched += (searched.empty() ? "" : ", ") + folder.string();
+    Platform::CLog::Error(Platform::Format("Resources folder not found; looked in {0}", searched));
+    return false;
 }
 
 bool CApplication::SetUpDataFolder()
