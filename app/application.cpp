@@ -5,9 +5,9 @@
 #include <thread>
 
 #include "app/quit_signals.h"
-#include "game/model/game_content.h"
 #include "game/model/game_platform.h"
 #include "game/model/layer.h"
+#include "game/root/game_content.h"
 #include "platform/ads/ad_overlay.h"
 #include "platform/audio/audio_device.h"
 #include "platform/audio/silent_audio_backend.h"

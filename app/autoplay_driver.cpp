@@ -3,8 +3,8 @@
 #include "game/battle/arena_controller.h"
 #include "game/battle/autoplay.h"
 #include "game/model/camera_controller.h"
-#include "game/model/game_controller.h"
 #include "game/model/game_system_manager.h"
+#include "game/root/game_controller.h"
 
 namespace Pexora
 {

@@ -1,4 +1,4 @@
-#include "game/model/base_game.h"
+#include "game/root/base_game.h"
 
 #include "engine/foundation/translation.h"
 #include "game/interface/ui_loading_screen.h"

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "game/interface/ui_loading_screen.h"
-#include "game/model/base_game.h"
-#include "game/model/game_content.h"
-#include "game/model/game_controller.h"
 #include "game/model/game_system_manager.h"
 #include "game/model/player_data_manager.h"
+#include "game/root/base_game.h"
+#include "game/root/game_content.h"
+#include "game/root/game_controller.h"
 #include "platform/core/quit_request.h"
 #include "platform/files/storage.h"
 #include "platform/object/world.h"
