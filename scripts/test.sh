@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test. With --sanitize the build uses ASan + UBSan. With --release it
-# only builds the game and benchmarks optimised (-O3), where some warnings only show, and runs nothing.
+# Sets up, checks that includes keep the folder order, builds and runs every test. With --sanitize
+# the build uses ASan + UBSan. With --release it only builds the game and benchmarks optimised (-O3),
+# where some warnings only show, and runs nothing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset=default
@@ -9,6 +10,7 @@ case "${1:-}" in
   --release) preset=release ;;
 esac
 scripts/deps.sh
+tools/check_includes.py
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset"
 [ "$preset" = release ] || ctest --preset "$preset"
