@@ -17,7 +17,7 @@ constexpr std::array<std::string_view, 3> kExtensions = {"", ".txt", ".json"};
 std::filesystem::path g_root;
 
 // The install puts the executable in <prefix>/bin and the designer data in <prefix>/share/pexora.
-const std::filesystem::path kInstalledFromExecutable = "../share/pexora/resources";
+constexpr const char* kInstalledFromExecutable = "../share/pexora/resources";
 
 bool IsInside(const std::filesystem::path& path, const std::filesystem::path& folder)
 {
@@ -45,9 +45,10 @@ const std::filesystem::path& CResourceFiles::GetRoot()
 
 std::optional<std::filesystem::path> CResourceFiles::Find()
 {
-    if (!g_root.empty())
-        return g_root;
-    for (const std::filesystem::path& folder : SearchedFolders())
+    // The folder set, or settled on by GetRoot, counts only when it is there.
+    const std::vector<std::filesystem::path> folders =
+        g_root.empty() ? SearchedFolders() : std::vector<std::filesystem::path>{g_root};
+    for (const std::filesystem::path& folder : folders)
     {
         std::error_code error;
         if (std::filesystem::is_directory(folder, error))

@@ -17,7 +17,8 @@ public:
     // An empty path goes back to searching.
     static void SetRoot(std::filesystem::path root);
 
-    // The folder set here, else the first searched folder that exists; null when none does.
+    // The folder set here (or already settled on by GetRoot), else the first searched folder, when it
+    // exists; null when none does.
     static std::optional<std::filesystem::path> Find();
     // Where an executable in this folder looks, in order: share/pexora/resources of the prefix it is
     // installed in, then, only when it runs from the build tree, the source tree's resources folder.

@@ -68,6 +68,16 @@ TEST(ResourceFilesRoot, DefaultsToTheSourceTreeForATestInTheBuildTree)
     EXPECT_EQ(CResourceFiles::Find(), std::filesystem::path(PEXORA_RESOURCES_DIR));
 }
 
+TEST(ResourceFilesRoot, FindsTheFolderSetOnlyWhenItIsThere)
+{
+    const PexoraTest::CTempFolder folder;
+    CResourceFiles::SetRoot(folder.Path());
+    EXPECT_EQ(CResourceFiles::Find(), folder.Path());
+    CResourceFiles::SetRoot(folder.Path() / "missing");
+    EXPECT_EQ(CResourceFiles::Find(), std::nullopt);
+    CResourceFiles::SetRoot({});
+}
+
 TEST(ResourceFilesRoot, SearchesBesideTheExecutableAndTheSourceTreeOnlyFromTheBuildTree)
 {
     const std::filesystem::path source(PEXORA_RESOURCES_DIR);
