@@ -5,8 +5,8 @@
 #include <thread>
 
 #include "app/quit_signals.h"
-#include "game/model/game_content.h"
 #include "game/model/game_platform.h"
+#include "game/root/game_content.h"
 #include "platform/audio/audio_device.h"
 #include "platform/audio/silent_audio_backend.h"
 #include "platform/core/data_folder.h"
@@ -15,6 +15,7 @@
 #include "platform/core/quit_request.h"
 #include "platform/core/random.h"
 #include "platform/device/graphics_settings.h"
+#include "platform/files/resource_files.h"
 #include "platform/files/storage.h"
 #include "platform/render/gl_ui_renderer.h"
 #include "platform/render/null_ui_renderer.h"
@@ -51,7 +52,7 @@ CApplication::~CApplication()
 bool CApplication::Start(std::unique_ptr<Platform::IWindow> window,
                          std::unique_ptr<Platform::IInputSource> input)
 {
-    if (!SetUpDataFolder())
+    if (!FindResourcesFolder() || !SetUpDataFolder())
         return false;
     m_world = std::make_unique<Platform::CWorld>();
     m_window = window ? std::move(window) : OpenWindow();
@@ -80,6 +81,17 @@ void CApplication::StartGame()
     }
     RegisterGameContent();
     m_world->SetActiveScene(*m_world->LoadScene(kStartSceneName, true));
+}
+
+bool CApplication::FindResourcesFolder()
+{
+    if (Platform::CResourceFiles::Find())
+        return true;
+    std::string searched;
+    for (const std::filesystem::path& folder : Platform::CResourceFiles::SearchedFolders())
+        searched += (searched.empty() ? "" : ", ") + folder.string();
+    Platform::CLog::Error(Platform::Format("Resources folder not found; looked in {0}", searched));
+    return false;
 }
 
 bool CApplication::SetUpDataFolder()

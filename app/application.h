@@ -76,6 +76,8 @@ public:
     uint64_t FramesRun() const { return m_framesRun; }
 
 private:
+    // False (logged with every folder looked in) when the designer data is nowhere to be found.
+    static bool FindResourcesFolder();
     // Made when missing, writable, and used by no other game; false (logged) otherwise.
     bool SetUpDataFolder();
     // Audio, the game's content and the start scene.

@@ -2,9 +2,10 @@
 
 #include "game/battle/arena_controller.h"
 #include "game/battle/autoplay.h"
+#include "game/interface/menu_manager.h"
 #include "game/model/camera_controller.h"
-#include "game/model/game_controller.h"
 #include "game/model/game_system_manager.h"
+#include "game/root/game_controller.h"
 
 namespace Pexora
 {

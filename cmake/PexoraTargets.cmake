@@ -30,21 +30,6 @@ function(pexora_library name)
   endif()
 endfunction()
 
-# The game's folders (model, battle, interface, menus, services) call on each other the way the
-# game's parts do, so each folder is an object library and all of them link as one: pexora_game.
-function(pexora_game_part name)
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
-  file(GLOB_RECURSE headers CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
-  if(NOT sources)
-    return()
-  endif()
-  add_library(${name} OBJECT ${sources} ${headers})
-  target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
-  target_link_libraries(${name} PUBLIC pexora_engine_foundation pexora_engine_presentation)
-  pexora_target_options(${name})
-  set_property(GLOBAL APPEND PROPERTY PEXORA_GAME_PARTS ${name})
-endfunction()
-
 # pexora_test(name DIR <folder> DEPS ...) builds one gtest binary per module and registers its cases.
 function(pexora_test name)
   cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})

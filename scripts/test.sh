@@ -1,10 +1,16 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test. With --sanitize the build uses ASan + UBSan.
+# Sets up, checks that includes keep the folder order, builds and runs every test. With --sanitize
+# the build uses ASan + UBSan. With --release it only builds the game and benchmarks optimised (-O3),
+# where some warnings only show, and runs nothing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset=default
-[ "${1:-}" = "--sanitize" ] && preset=asan
+case "${1:-}" in
+  --sanitize) preset=asan ;;
+  --release) preset=release ;;
+esac
 scripts/deps.sh
+tools/check_includes.py
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset"
-ctest --preset "$preset"
+[ "$preset" = release ] || ctest --preset "$preset"

@@ -1,5 +1,7 @@
 #include "engine/foundation/bundle_paths.h"
 
+#include "platform/files/resource_files.h"
+
 namespace VelmoEngine
 {
 namespace
@@ -10,16 +12,16 @@ std::string& StreamingAssetsOverride()
     return folder;
 }
 
-std::string StreamingAssetsFolder()
-{
-    const std::string& folder = StreamingAssetsOverride();
-    return folder.empty() ? std::string(PEXORA_RESOURCES_DIR) : folder;
-}
-
 // The folder the application's data ships in.
 std::string ApplicationDataFolder()
 {
-    return PEXORA_RESOURCES_DIR;
+    return Platform::CResourceFiles::GetRoot().string();
+}
+
+std::string StreamingAssetsFolder()
+{
+    const std::string& folder = StreamingAssetsOverride();
+    return folder.empty() ? ApplicationDataFolder() : folder;
 }
 }  // namespace
 

@@ -36,11 +36,8 @@ std::optional<int32_t> ParseInteger(std::string_view text)
 
 CRemoteConfigValue& CRemoteConfigValue::Init(const std::string& pKey, const std::string& pStringVal)
 {
-    std::string text = pStringVal;
-    if (text == "true")
-        text = "1";
-    else if (text == "false")
-        text = "0";
+    // Built in one go: assigning a literal over the copy trips a false -Wrestrict in GCC 12 at -O3.
+    std::string text = pStringVal == "true" ? "1" : pStringVal == "false" ? "0" : pStringVal;
     if (const std::optional<int32_t> parsed = ParseInteger(text))
         IntValue = *parsed;
     BoolValue = IntValue == 1;

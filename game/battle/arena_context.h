@@ -15,11 +15,11 @@ namespace Pexora
 {
 class CCameraController;
 class CDailyChallengesManager;
-class CGameScreen;
 class CGameSystemManager;
 class CInputController;
-class CMenuManager;
 class IArenaInventory;
+class IArenaMenus;
+class IArenaScreen;
 class IArenaServices;
 
 // What the end of a battle reports to services that come up after the arena: analytics and ads. A hook
@@ -52,8 +52,8 @@ struct SArenaContext
     IArenaServices* Services = nullptr;
     CInputController* Input = nullptr;
     CCameraController* Camera = nullptr;
-    CGameScreen* GameScreen = nullptr;
-    CMenuManager* MenuManager = nullptr;
+    IArenaScreen* GameScreen = nullptr;
+    IArenaMenus* MenuManager = nullptr;
     // The arena menu's inventory drawer; none below its level or before the menus exist.
     IArenaInventory* Inventory = nullptr;
     CDailyChallengesManager* Challenges = nullptr;

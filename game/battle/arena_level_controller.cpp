@@ -7,13 +7,13 @@
 #include "game/battle/arena_generator.h"
 #include "game/battle/arena_grid.h"
 #include "game/battle/arena_line_up.h"
+#include "game/battle/arena_menus.h"
+#include "game/battle/arena_screen.h"
 #include "game/battle/arena_services.h"
 #include "game/battle/particle_system_manager.h"
 #include "game/battle/projectile_manager.h"
 #include "game/battle/unit_base.h"
 #include "game/battle/unit_manager.h"
-#include "game/interface/game_screen.h"
-#include "game/interface/menu_manager.h"
 #include "game/model/camera_controller.h"
 #include "game/model/camera_movement.h"
 #include "game/model/daily_challenges_manager.h"
@@ -65,7 +65,7 @@ void CArenaLevelController::Enable()
     PrepareGrid();
     LoadUnits();
     GenerateEnemies();
-    if (CMenuManager* menus = arena->Context().MenuManager)
+    if (IArenaMenus* menus = arena->Context().MenuManager)
         menus->OpenArena();
     MoveCamera(arena->Context(), ECameraPosition::Arena);
     OnArenaEnter.Invoke(arena->Services().PlayerData().Progress().Level());
@@ -204,10 +204,10 @@ void CArenaLevelController::OpenArenaWheel(const SCurrency& reward, EBattleResul
     {
         arena->UnitManager().Release();
         arena->ProjectileManager().Release();
-        if (CMenuManager* menus = arena->Context().MenuManager)
+        if (IArenaMenus* menus = arena->Context().MenuManager)
             menus->OpenArenaWheel(reward, result, [this] { CloseArenaWheel(); });
     };
-    if (CGameScreen* screen = arena->Context().GameScreen)
+    if (IArenaScreen* screen = arena->Context().GameScreen)
         screen->ShowBackground(result, open);
     else
         open();
@@ -236,7 +236,7 @@ void CArenaLevelController::RequestInterstitial(EBattleResult result)
 void CArenaLevelController::CloseArenaWheel()
 {
     Save();
-    CGameScreen* screen = arena->Context().GameScreen;
+    IArenaScreen* screen = arena->Context().GameScreen;
     const ETutorialState tutorial = arena->Services().PlayerData().Progress().TutorialState();
     CGameSystemManager* systems = arena->Context().GameSystems;
     if (tutorial > ETutorialState::OpenWorld && systems != nullptr)

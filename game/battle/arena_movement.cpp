@@ -7,12 +7,12 @@
 #include "game/battle/arena_grid.h"
 #include "game/battle/arena_grid_element.h"
 #include "game/battle/arena_inventory.h"
+#include "game/battle/arena_menus.h"
+#include "game/battle/arena_screen.h"
 #include "game/battle/arena_services.h"
 #include "game/battle/particle_system_manager.h"
 #include "game/battle/unit_base.h"
 #include "game/battle/unit_manager.h"
-#include "game/interface/game_screen.h"
-#include "game/interface/menu_manager.h"
 #include "game/model/camera_controller.h"
 #include "game/model/daily_challenges_manager.h"
 #include "game/model/input_controller.h"
@@ -46,7 +46,7 @@ void CArenaMovement::OnTeardown()
 
 void CArenaMovement::RegisterEvents()
 {
-    if (CGameScreen* screen = arena->Context().GameScreen)
+    if (IArenaScreen* screen = arena->Context().GameScreen)
         screen->BlockUiInput(true);
     if (CInputController* controller = input.Get())
         controller->AddKeyListener(EInputKey::LeftMouseButton, {this, &CArenaMovement::OnPointerUp});
@@ -54,7 +54,7 @@ void CArenaMovement::RegisterEvents()
 
 void CArenaMovement::UnregisterEvents()
 {
-    if (CGameScreen* screen = arena->Context().GameScreen)
+    if (IArenaScreen* screen = arena->Context().GameScreen)
         screen->BlockUiInput(false);
     if (CInputController* controller = input.Get())
         controller->RemoveKeyListener(EInputKey::LeftMouseButton, {this, &CArenaMovement::OnPointerUp});
@@ -219,7 +219,7 @@ bool CArenaMovement::TryMergeUnit(CUnitBase& activeUnit, CArenaGridElement* targ
     else
     {
         services.PlaySound(EAudio::NewAnt);
-        if (CMenuManager* menus = arena->Context().MenuManager)
+        if (IArenaMenus* menus = arena->Context().MenuManager)
             menus->OpenUnlockedUnit(kind);
     }
     target->SetUnit(merged);

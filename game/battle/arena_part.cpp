@@ -1,6 +1,6 @@
 #include "game/battle/arena_part.h"
 
-#include "game/battle/batch_component.h"
+#include "game/model/batch_component.h"
 #include "platform/object/object.h"
 
 namespace Pexora

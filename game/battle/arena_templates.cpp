@@ -7,7 +7,7 @@
 #include "game/battle/arena_grid_element.h"
 #include "game/battle/arena_outskirt.h"
 #include "game/battle/arena_part.h"
-#include "game/battle/batch_component.h"
+#include "game/model/batch_component.h"
 #include "game/model/config_ids.h"
 #include "game/model/enum_table.h"
 #include "platform/object/object.h"

@@ -4,11 +4,12 @@
 #include "game/battle/arena_grid.h"
 #include "game/battle/arena_grid_element.h"
 #include "game/battle/arena_level_controller.h"
+#include "game/battle/arena_menus.h"
 #include "game/battle/arena_movement.h"
+#include "game/battle/arena_reward_wheel.h"
 #include "game/battle/arena_services.h"
 #include "game/battle/unit_base.h"
 #include "game/battle/unit_manager.h"
-#include "game/interface/menu_manager.h"
 #include "game/model/camera_controller.h"
 #include "game/model/economy_controller.h"
 #include "game/model/game_system_manager.h"
@@ -26,7 +27,7 @@ constexpr EUnit kRangeUnit = EUnit::Range_01;
 }  // namespace
 
 CAutoplay::CAutoplay(CArena& playedArena, CCameraController& cameraController,
-                     Platform::CScriptedInputSource& inputSource, CMenuManager& menuManager)
+                     Platform::CScriptedInputSource& inputSource, IArenaMenus& menuManager)
     : arena(playedArena), camera(cameraController), input(inputSource), menus(menuManager)
 {
     arena.LevelController().OnBattleChanged.AddListener({this, &CAutoplay::OnBattleChanged});
@@ -187,7 +188,7 @@ void CAutoplay::UpdateDrag()
 
 void CAutoplay::Collect()
 {
-    CMenuArenaWheel& wheel = menus.ArenaWheel();
+    IArenaRewardWheel& wheel = menus.ArenaWheel();
     if (!wheel.IsOpen())
     {
         step = EStep::Arrange;

@@ -20,7 +20,7 @@ namespace Pexora
 class CArena;
 class CArenaGridElement;
 class CCameraController;
-class CMenuManager;
+class IArenaMenus;
 
 // What one battle of the scripted player came to.
 struct SAutoplayBattle
@@ -44,7 +44,7 @@ public:
 
     // All must outlive the player; the input source is the one the arena's input controller reads.
     CAutoplay(CArena& arena, CCameraController& camera, Platform::CScriptedInputSource& input,
-              CMenuManager& menus);
+              IArenaMenus& menus);
     ~CAutoplay();
     CAutoplay(const CAutoplay&) = delete;
     CAutoplay& operator=(const CAutoplay&) = delete;
@@ -80,7 +80,7 @@ private:
     CArena& arena;
     CCameraController& camera;
     Platform::CScriptedInputSource& input;
-    CMenuManager& menus;
+    IArenaMenus& menus;
     EStep step = EStep::Arrange;
     glm::vec3 dragFrom{0.0f};
     glm::vec3 dragTo{0.0f};

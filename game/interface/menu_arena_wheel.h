@@ -3,6 +3,7 @@
 #include <functional>
 #include <utility>
 
+#include "game/battle/arena_reward_wheel.h"
 #include "game/model/config_field_enums.h"
 #include "game/model/currency.h"
 
@@ -12,7 +13,7 @@ class CPlayerDataManager;
 
 // The reward wheel after a battle. Until the wheel is drawn it only waits for Close, which pays the
 // base reward and continues the game.
-class CMenuArenaWheel
+class CMenuArenaWheel : public IArenaRewardWheel
 {
 public:
     void Init(CPlayerDataManager* playerData) { playerDataManager = playerData; }
@@ -24,11 +25,11 @@ public:
         open = true;
     }
     // Close: the base reward into the currency section, then the caller's callback.
-    void DiscardReward();
+    void DiscardReward() override;
 
-    bool IsOpen() const { return open; }
-    const SCurrency& BattleReward() const { return battleReward; }
-    EBattleResult BattleResult() const { return battleResult; }
+    bool IsOpen() const override { return open; }
+    const SCurrency& BattleReward() const override { return battleReward; }
+    EBattleResult BattleResult() const override { return battleResult; }
 
 private:
     CPlayerDataManager* playerDataManager = nullptr;

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "game/battle/arena_menus.h"
 #include "game/interface/menu_arena_wheel.h"
 #include "platform/object/component.h"
 
@@ -11,21 +12,21 @@ class CPlayerDataManager;
 
 // The game's menu manager. Until the menus exist it only keeps which screen would be open; the reward
 // wheel waits for its Close.
-class CMenuManager : public Platform::CComponent
+class CMenuManager : public Platform::CComponent, public IArenaMenus
 {
 public:
     void Init(CPlayerDataManager* playerDataManager = nullptr) { arenaWheel.Init(playerDataManager); }
     void OpenWorld(bool /*instant*/) { worldOpen = true; }
     void OpenMainPanel() { mainPanelOpen = true; }
     bool TryOpenOfflineEarnings() { return false; }
-    void OpenArena() { arenaOpen = true; }
+    void OpenArena() override { arenaOpen = true; }
     void OpenArenaWheel(const SCurrency& battleReward, EBattleResult result,
-                        std::function<void()> onRewardClaim)
+                        std::function<void()> onRewardClaim) override
     {
         arenaOpen = false;
         arenaWheel.InitData(battleReward, result, std::move(onRewardClaim));
     }
-    void OpenUnlockedUnit(EUnit unit) { unlockedUnit = unit; }
+    void OpenUnlockedUnit(EUnit unit) override { unlockedUnit = unit; }
     void CloseAllMenus()
     {
         worldOpen = false;
@@ -34,8 +35,8 @@ public:
     }
     bool IsWorldOpen() const { return worldOpen; }
     bool IsMainPanelOpen() const { return mainPanelOpen; }
-    bool IsArenaOpen() const { return arenaOpen; }
-    CMenuArenaWheel& ArenaWheel() { return arenaWheel; }
+    bool IsArenaOpen() const override { return arenaOpen; }
+    CMenuArenaWheel& ArenaWheel() override { return arenaWheel; }
     // The kind the unlocked-unit popup shows last, None before the first.
     EUnit UnlockedUnit() const { return unlockedUnit; }
 

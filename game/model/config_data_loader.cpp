@@ -117,9 +117,15 @@ void Append(CConfigData& database, const TRecords<T>& records)
 }
 }  // namespace
 
-CConfigDataLoader::CConfigDataLoader() : m_source(&VelmoEngine::CAssetLoader::ReadText) {}
+CConfigDataLoader::CConfigDataLoader(TablesCheck check)
+    : CConfigDataLoader(&VelmoEngine::CAssetLoader::ReadText, std::move(check))
+{
+}
 
-CConfigDataLoader::CConfigDataLoader(TextSource source) : m_source(std::move(source)) {}
+CConfigDataLoader::CConfigDataLoader(TextSource source, TablesCheck check)
+    : m_source(std::move(source)), m_check(std::move(check))
+{
+}
 
 SConfigLoadResult CConfigDataLoader::Load(CConfigData& database, SFeatureConfigs& features) const
 {
@@ -157,7 +163,8 @@ SConfigLoadResult CConfigDataLoader::Load(CConfigData& database, SFeatureConfigs
         ReadFeature(m_source, ConfigFiles::Shop, read.Shop);
         ReadFeature(m_source, ConfigFiles::TreasureHunt, read.TreasureHunt);
 
-        ValidateConfigTables(tables, read);
+        if (m_check)
+            m_check(tables, read);
 
         Append(database, tables.Scenes);
         Append(database, tables.GameSystems);

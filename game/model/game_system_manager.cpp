@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "game/interface/game_screen.h"
 #include "game/model/config_scene.h"
 #include "game/model/resources.h"
 #include "game/model/scene_manager.h"
@@ -12,7 +11,7 @@
 namespace Pexora
 {
 void CGameSystemManager::Init(const CResources& pResources, CSceneManager& pSceneManager,
-                              CGameScreen* pGameScreen)
+                              IScreenTransition* pGameScreen)
 {
     resources = &pResources;
     sceneManager = &pSceneManager;

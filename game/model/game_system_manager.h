@@ -7,13 +7,13 @@
 #include "engine/foundation/event.h"
 #include "game/model/config_ids.h"
 #include "game/model/game_system.h"
+#include "game/model/screen_transition.h"
 #include "platform/object/component.h"
 #include "platform/object/life_token.h"
 
 namespace Pexora
 {
 class CConfigGameSystem;
-class CGameScreen;
 class CResources;
 class CSceneManager;
 
@@ -24,7 +24,7 @@ class CGameSystemManager : public Platform::CComponent
 public:
     VelmoEngine::CEvent<EGameSystemType> OnGameSystemChanged;
 
-    void Init(const CResources& resources, CSceneManager& sceneManager, CGameScreen* gameScreen);
+    void Init(const CResources& resources, CSceneManager& sceneManager, IScreenTransition* gameScreen);
     // The game controller's manager once initialised; game systems register with it when created.
     static CGameSystemManager* Active() { return active.Get(); }
     // A second system of one type is a data error: logged, and the first one stays.
@@ -56,7 +56,7 @@ private:
 
     const CResources* resources = nullptr;
     CSceneManager* sceneManager = nullptr;
-    CGameScreen* gameScreen = nullptr;
+    IScreenTransition* gameScreen = nullptr;
     std::map<EGameSystemType, CGameSystem*> gameSystems;
     std::set<EGameSystemType> loadedSystems;
     EGameSystemType activeSystem = EGameSystemType::None;

@@ -42,8 +42,4 @@ struct SLoadedConfigTables
     TRecords<CConfigDailyChallenge> DailyChallenges;
     TRecords<CConfigDailyReward> DailyRewards;
 };
-
-// The checks that span records and tables: required records present, references resolvable.
-// Throws CConfigDataError naming the file and the record.
-void ValidateConfigTables(const SLoadedConfigTables& tables, const SFeatureConfigs& features);
 }  // namespace Pexora

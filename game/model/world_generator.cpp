@@ -1,7 +1,7 @@
 #include "game/model/world_generator.h"
 
 #include "engine/presentation/static_batch_combiner.h"
-#include "game/battle/batch_component.h"
+#include "game/model/batch_component.h"
 #include "game/model/resources.h"
 #include "game/model/world.h"
 #include "game/model/world_graphics.h"

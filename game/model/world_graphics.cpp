@@ -3,7 +3,7 @@
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "game/battle/batch_component.h"
+#include "game/model/batch_component.h"
 #include "platform/object/object.h"
 #include "platform/object/transform.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/battle/batch_component.h"
+#include "game/model/batch_component.h"
 #include "game/model/config_ids.h"
 #include "game/model/world_diorama.h"
 #include "game/model/world_graphics.h"

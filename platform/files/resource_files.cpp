@@ -5,6 +5,7 @@
 
 #include "platform/core/format.h"
 #include "platform/core/log.h"
+#include "platform/files/executable_folder.h"
 #include "platform/files/storage.h"
 
 namespace Platform
@@ -14,6 +15,18 @@ namespace
 constexpr std::array<std::string_view, 3> kExtensions = {"", ".txt", ".json"};
 
 std::filesystem::path g_root;
+
+// The install puts the executable in <prefix>/bin and the designer data in <prefix>/share/pexora.
+constexpr const char* kInstalledFromExecutable = "../share/pexora/resources";
+
+bool IsInside(const std::filesystem::path& path, const std::filesystem::path& folder)
+{
+    std::error_code error;
+    const std::filesystem::path relative =
+        std::filesystem::weakly_canonical(path, error)
+            .lexically_relative(std::filesystem::weakly_canonical(folder, error));
+    return !relative.empty() && *relative.begin() != "..";
+}
 
 bool StaysInsideRoot(const std::filesystem::path& relative)
 {
@@ -26,8 +39,38 @@ bool StaysInsideRoot(const std::filesystem::path& relative)
 const std::filesystem::path& CResourceFiles::GetRoot()
 {
     if (g_root.empty())
-        g_root = PEXORA_RESOURCES_DIR;
+        g_root = Find().value_or(SearchedFolders().front());
     return g_root;
+}
+
+std::optional<std::filesystem::path> CResourceFiles::Find()
+{
+    // The folder set, or settled on by GetRoot, counts only when it is there.
+    const std::vector<std::filesystem::path> folders =
+        g_root.empty() ? SearchedFolders() : std::vector<std::filesystem::path>{g_root};
+    for (const std::filesystem::path& folder : folders)
+    {
+        std::error_code error;
+        if (std::filesystem::is_directory(folder, error))
+            return folder;
+    }
+    return std::nullopt;
+}
+
+std::vector<std::filesystem::path> CResourceFiles::SearchedFolders(
+    const std::filesystem::path& executableFolder)
+{
+    std::vector<std::filesystem::path> folders{
+        (executableFolder / kInstalledFromExecutable).lexically_normal()};
+    // An installed game never reads the source tree, which may be gone or changed since.
+    if (IsInside(executableFolder, PEXORA_BUILD_DIR))
+        folders.emplace_back(PEXORA_RESOURCES_DIR);
+    return folders;
+}
+
+std::vector<std::filesystem::path> CResourceFiles::SearchedFolders()
+{
+    return SearchedFolders(ExecutableFolder());
 }
 
 void CResourceFiles::SetRoot(std::filesystem::path root)

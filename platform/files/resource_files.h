@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Platform
 {
@@ -11,10 +12,19 @@ namespace Platform
 class CResourceFiles
 {
 public:
-    // The folder set here, else the one the build was configured with.
+    // The folder set here, else the first searched folder that exists (else the first searched one).
     static const std::filesystem::path& GetRoot();
-    // An empty path goes back to the configured folder.
+    // An empty path goes back to searching.
     static void SetRoot(std::filesystem::path root);
+
+    // The folder set here (or already settled on by GetRoot), else the first searched folder, when it
+    // exists; null when none does.
+    static std::optional<std::filesystem::path> Find();
+    // Where an executable in this folder looks, in order: share/pexora/resources of the prefix it is
+    // installed in, then, only when it runs from the build tree, the source tree's resources folder.
+    static std::vector<std::filesystem::path> SearchedFolders(const std::filesystem::path& executableFolder);
+    // The folders the running executable looks in.
+    static std::vector<std::filesystem::path> SearchedFolders();
 
     // The text of "relativePath", else of "relativePath.txt", else of "relativePath.json".
     // Null when none exists, and for a path that is absolute or steps out with "..".

@@ -8,6 +8,7 @@
 #include "engine/foundation/asset_loader.h"
 #include "game/model/config_data_loader.h"
 #include "game/model/config_files.h"
+#include "game/root/config_data_validator.h"
 #include "tests/common/log_capture.h"
 
 namespace
@@ -40,7 +41,8 @@ public:
     }
     CConfigDataLoader Loader() const
     {
-        return CConfigDataLoader([this](const std::string& path) { return Text(path); });
+        return CConfigDataLoader([this](const std::string& path) { return Text(path); },
+                                 &ValidateConfigTables);
     }
 
 private:

@@ -9,7 +9,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/presentation/static_batch_combiner.h"
-#include "game/battle/batch_component.h"
+#include "game/model/batch_component.h"
 #include "game/model/resources.h"
 #include "game/model/sound_player.h"
 #include "game/model/world.h"

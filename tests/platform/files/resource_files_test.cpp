@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <vector>
 
 #include "tests/common/log_capture.h"
 #include "tests/common/temp_folder.h"
@@ -60,9 +61,46 @@ TEST_F(ResourceFilesTest, RefusesPathsThatLeaveTheFolder)
     EXPECT_EQ(CResourceFiles::ReadText("inside"), "ok");
 }
 
-TEST(ResourceFilesRoot, DefaultsToTheConfiguredFolder)
+TEST(ResourceFilesRoot, DefaultsToTheSourceTreeForATestInTheBuildTree)
 {
     CResourceFiles::SetRoot({});
     EXPECT_EQ(CResourceFiles::GetRoot(), std::filesystem::path(PEXORA_RESOURCES_DIR));
+    EXPECT_EQ(CResourceFiles::Find(), std::filesystem::path(PEXORA_RESOURCES_DIR));
+}
+
+TEST(ResourceFilesRoot, FindsTheFolderSetOnlyWhenItIsThere)
+{
+    const PexoraTest::CTempFolder folder;
+    CResourceFiles::SetRoot(folder.Path());
+    EXPECT_EQ(CResourceFiles::Find(), folder.Path());
+    CResourceFiles::SetRoot(folder.Path() / "missing");
+    EXPECT_EQ(CResourceFiles::Find(), std::nullopt);
+    CResourceFiles::SetRoot({});
+}
+
+TEST(ResourceFilesRoot, SearchesBesideTheExecutableAndTheSourceTreeOnlyFromTheBuildTree)
+{
+    const std::filesystem::path source(PEXORA_RESOURCES_DIR);
+    const std::filesystem::path buildApp = std::filesystem::path(PEXORA_BUILD_DIR) / "app";
+    struct SCase
+    {
+        const char* Name;
+        std::filesystem::path ExecutableFolder;
+        std::vector<std::filesystem::path> Expected;
+    };
+    const SCase cases[] = {
+        {"installed", "/opt/pexora/bin", {"/opt/pexora/share/pexora/resources"}},
+        {"in the build tree",
+         buildApp,
+         {(buildApp / "../share/pexora/resources").lexically_normal(), source}},
+        {"beside the build tree",
+         std::string(PEXORA_BUILD_DIR) + "-other/bin",
+         {std::filesystem::path(std::string(PEXORA_BUILD_DIR) + "-other/share/pexora/resources")}},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(CResourceFiles::SearchedFolders(c.ExecutableFolder), c.Expected);
+    }
 }
 }  // namespace

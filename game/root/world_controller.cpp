@@ -1,18 +1,18 @@
-#include "game/model/world_controller.h"
+#include "game/root/world_controller.h"
 
 #include <limits>
 
 #include "engine/foundation/audio_source_handler.h"
 #include "game/interface/menu_manager.h"
 #include "game/model/audio_controller.h"
-#include "game/model/base_game.h"
 #include "game/model/camera_controller.h"
 #include "game/model/camera_movement.h"
-#include "game/model/game_controller.h"
 #include "game/model/player_data_manager.h"
 #include "game/model/resources.h"
 #include "game/model/world.h"
 #include "game/model/world_movement.h"
+#include "game/root/base_game.h"
+#include "game/root/game_controller.h"
 #include "platform/object/object.h"
 
 namespace Pexora

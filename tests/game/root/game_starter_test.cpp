@@ -1,18 +1,22 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include <filesystem>
+#include <fstream>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "game/interface/ui_loading_screen.h"
-#include "game/model/base_game.h"
-#include "game/model/game_content.h"
-#include "game/model/game_controller.h"
 #include "game/model/game_system_manager.h"
 #include "game/model/player_data_manager.h"
+#include "game/root/base_game.h"
+#include "game/root/game_content.h"
+#include "game/root/game_controller.h"
 #include "platform/ads/ad_sdk.h"
 #include "platform/core/format.h"
 #include "platform/core/quit_request.h"
+#include "platform/files/resource_files.h"
 #include "platform/files/storage.h"
 #include "platform/object/world.h"
 #include "platform/services/local_remote_config_service.h"
@@ -20,6 +24,7 @@
 #include "services/ads_manager_pexora.h"
 #include "tests/common/log_capture.h"
 #include "tests/common/recording_analytics_service.h"
+#include "tests/common/temp_folder.h"
 #include "tests/common/temp_storage.h"
 
 namespace
@@ -255,5 +260,28 @@ TEST_F(GameStarterTest, SecondStartLoadsTheSamePlayer)
     Platform::CWorld world;
     RunStartUp(world);
     EXPECT_EQ(CGameController::Instance()->PlayerDataManager()->Profile().Id(), firstId);
+}
+// The checks across tables come from the root: a unit that could never die stops start-up.
+TEST_F(GameStarterTest, AUnitWithoutItsDeathStateStopsStartUp)
+{
+    PexoraTest::CTempFolder resources;
+    std::filesystem::copy(Platform::CResourceFiles::GetRoot(), resources.Path(),
+                          std::filesystem::copy_options::recursive);
+    const std::filesystem::path unitsFile = resources.Path() / "Configs/Units.json";
+    nlohmann::json units = nlohmann::json::parse(std::ifstream(unitsFile));
+    units[0]["states"].erase(units[0]["states"].size() - 1);  // the last state is Death
+    std::ofstream(unitsFile) << units.dump();
+    Platform::CResourceFiles::SetRoot(resources.Path());
+    PexoraTest::CLogCapture capture;
+
+    Platform::CWorld world;
+    world.SetActiveScene(*world.LoadScene(kStartSceneName, true));
+    for (int frame = 0; frame < 60 && !Platform::CQuitRequest::IsRequested(); ++frame)
+        world.Step(1.0 / 60.0);
+    Platform::CResourceFiles::SetRoot({});
+
+    ASSERT_TRUE(Platform::CQuitRequest::IsRequested());
+    EXPECT_NE(Platform::CQuitRequest::Reason().find("has no Death state"), std::string::npos)
+        << Platform::CQuitRequest::Reason();
 }
 }  // namespace

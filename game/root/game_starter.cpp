@@ -1,13 +1,13 @@
-#include "game/model/game_starter.h"
+#include "game/root/game_starter.h"
 
 #include <exception>
 
 #include "engine/foundation/timer_extensions.h"
 #include "game/interface/ui_loading_screen.h"
-#include "game/model/base_game.h"
-#include "game/model/game_controller.h"
 #include "game/model/game_system_manager.h"
 #include "game/model/player_data_manager.h"
+#include "game/root/base_game.h"
+#include "game/root/game_controller.h"
 #include "platform/core/format.h"
 #include "platform/core/log.h"
 #include "platform/core/quit_request.h"

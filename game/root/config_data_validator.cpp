@@ -1,3 +1,5 @@
+#include "game/root/config_data_validator.h"
+
 #include <algorithm>
 #include <initializer_list>
 #include <map>

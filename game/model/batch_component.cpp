@@ -1,4 +1,4 @@
-#include "game/battle/batch_component.h"
+#include "game/model/batch_component.h"
 
 #include "platform/object/object.h"
 #include "platform/render3d/renderer.h"

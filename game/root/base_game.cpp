@@ -1,12 +1,14 @@
-#include "game/model/base_game.h"
+#include "game/root/base_game.h"
 
 #include "engine/foundation/translation.h"
 #include "game/interface/ui_loading_screen.h"
 #include "game/interface/ui_marker_manager.h"
 #include "game/interface/ui_simple_tooltip.h"
 #include "game/model/audio_controller.h"
+#include "game/model/config_data_loader.h"
 #include "game/model/resources.h"
 #include "game/model/scene_manager.h"
+#include "game/root/config_data_validator.h"
 #include "platform/core/format.h"
 #include "platform/core/log.h"
 #include "platform/services/analytics_service.h"
@@ -38,7 +40,7 @@ void CBaseGame::Init()
     loadingScreen = Object().GetComponentInChildren<CUiLoadingScreen>(true);
     markerManager = Object().GetComponentInChildren<CUiMarkerManager>(true);
 
-    const SConfigLoadResult loaded = resources->Init();
+    const SConfigLoadResult loaded = resources->Init(CConfigDataLoader(&ValidateConfigTables));
     if (!loaded.IsOk())
     {
         // Running on broken designer data would only fail later and further from the cause.

@@ -1,11 +1,11 @@
-#include "game/model/game_arena_services.h"
+#include "game/root/game_arena_services.h"
 
 #include "engine/foundation/audio_source_handler.h"
 #include "game/model/audio_controller.h"
-#include "game/model/base_game.h"
 #include "game/model/camera_controller.h"
 #include "game/model/camera_shake.h"
-#include "game/model/game_controller.h"
+#include "game/root/base_game.h"
+#include "game/root/game_controller.h"
 
 namespace Pexora
 {

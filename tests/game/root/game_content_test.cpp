@@ -1,8 +1,8 @@
-#include "game/model/game_content.h"
+#include "game/root/game_content.h"
 
 #include <gtest/gtest.h>
 
-#include "game/model/base_game.h"
+#include "game/root/base_game.h"
 #include "platform/ads/ad_sdk.h"
 #include "platform/device/device.h"
 #include "platform/device/graphics_settings.h"

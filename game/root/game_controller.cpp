@@ -1,8 +1,8 @@
-#include "game/model/game_controller.h"
+#include "game/root/game_controller.h"
 
 #include "game/battle/arena_context.h"
 #include "game/battle/arena_scene.h"
-#include "game/model/game_arena_services.h"
+#include "game/root/game_arena_services.h"
 
 #include "game/interface/game_screen.h"
 #include "game/interface/menu_manager.h"
@@ -10,7 +10,6 @@
 #include "game/interface/ui_floating_hand_manager.h"
 #include "game/interface/ui_game_version.h"
 #include "game/model/audio_controller.h"
-#include "game/model/base_game.h"
 #include "game/model/camera_controller.h"
 #include "game/model/daily_challenges_manager.h"
 #include "game/model/economy_controller.h"
@@ -23,6 +22,7 @@
 #include "game/model/resources.h"
 #include "game/model/save_handler_pexora.h"
 #include "game/model/scene_manager.h"
+#include "game/root/base_game.h"
 #include "platform/input/scripted_input_source.h"
 #include "services/ads_manager_pexora.h"
 #include "services/analytics.h"
