@@ -16,7 +16,15 @@ namespace
 {
 using namespace Pexora;
 
+#if defined(__SANITIZE_ADDRESS__)
+// Under the sanitizers a battle takes some forty times as long: every seed still plays its start-up and
+// first levels, where the double switch did its harm, and the optimised build plays the whole runs.
+constexpr int kBattles = 12;
+constexpr int kBattlesAfterASave = 8;
+#else
 constexpr int kBattles = 150;
+constexpr int kBattlesAfterASave = 30;
+#endif
 constexpr uint32_t kSeedsPerCase = 4;
 
 // What one headless run of the scripted player printed and how it ended.
@@ -86,10 +94,10 @@ TEST(AutoplayRunTest, TwoRunsOfOneSeedPrintTheSameLines)
 TEST(AutoplayRunTest, ARunFromAnExistingSavePlaysOn)
 {
     PexoraTest::CScratchFolder scratch;
-    ASSERT_EQ(RunAutoplay(scratch.Path() / "data", 3, 5).ExitCode, kExitOk);
-    const SAutoplayRun again = RunAutoplay(scratch.Path() / "data", 3, 30);
+    ASSERT_EQ(RunAutoplay(scratch.Path() / "data", 3, 3).ExitCode, kExitOk);
+    const SAutoplayRun again = RunAutoplay(scratch.Path() / "data", 3, kBattlesAfterASave);
     EXPECT_EQ(again.ExitCode, kExitOk) << Platform::CQuitRequest::Reason();
-    EXPECT_EQ(again.Lines.size(), 30u);
+    EXPECT_EQ(again.Lines.size(), static_cast<size_t>(kBattlesAfterASave));
 }
 
 // Sets the loaded player's tutorial state once the game controller is up; quitting saves it.
