@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <random>
 #include <thread>
 
 #include "app/quit_signals.h"
@@ -29,7 +30,7 @@ namespace Pexora
 {
 namespace
 {
-// The one place the command line's seed reaches the shared random generator.
+// The one place a seed reaches the shared random generator.
 void SeedSharedRandom(uint32_t seed)
 {
     Platform::CRandom::Shared().Seed(seed);
@@ -37,7 +38,10 @@ void SeedSharedRandom(uint32_t seed)
 }
 }  // namespace
 
-CApplication::CApplication(SAppOptions options) : m_options(std::move(options)) {}
+CApplication::CApplication(SAppOptions options, std::FILE* autoplayOut)
+    : m_options(std::move(options)), m_autoplayOut(autoplayOut)
+{
+}
 
 CApplication::~CApplication()
 {
@@ -61,8 +65,8 @@ bool CApplication::Start(std::unique_ptr<Platform::IWindow> window,
     SetUpInput(std::move(input));
     if (!SetUpInterface())
         return false;
-    if (m_options.Seed)
-        SeedSharedRandom(*m_options.Seed);
+    // Without a seed every player would draw the same profile seed and the same challenges.
+    SeedSharedRandom(m_options.Seed ? *m_options.Seed : std::random_device{}());
     Platform::CLog::Info(Platform::Format("Pexora {0} started, data folder {1}", PEXORA_VERSION,
                                           Platform::CDataFolder::Get().string()));
     StartGame();
@@ -149,8 +153,8 @@ void CApplication::SetUpInput(std::unique_ptr<Platform::IInputSource> input)
     else if (m_options.Autoplay)
     {
         auto scripted = std::make_unique<Platform::CScriptedInputSource>(m_window->Size());
-        m_autoplay =
-            std::make_unique<CAutoplayDriver>(*scripted, m_options.Battles.value_or(UINT64_MAX), stdout);
+        m_autoplay = std::make_unique<CAutoplayDriver>(*m_world, *scripted,
+                                                       m_options.Battles.value_or(UINT64_MAX), m_autoplayOut);
         m_input = std::move(scripted);
     }
     else

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 
 #include "app/app_options.h"
@@ -20,7 +21,8 @@
 namespace Pexora
 {
 inline constexpr int kExitOk = 0;
-inline constexpr int kExitFailure = 1;  // the data folder, the window or the screenshot could not be made
+// The data folder, the window or the screenshot could not be made, or the scripted player got stuck.
+inline constexpr int kExitFailure = 1;
 inline constexpr int kExitBadArguments = 2;
 
 // The game's shell: data folder, world, window, renderer, input, interface, audio, the start scene
@@ -53,13 +55,15 @@ public:
     // the game at a different moment each time. Other windowed runs use the real frame time. [Units: s]
     static constexpr double kHeadlessFrameSeconds = 1.0 / 60.0;
 
-    explicit CApplication(SAppOptions options);
+    // A scripted player's battle lines go to autoplayOut.
+    explicit CApplication(SAppOptions options, std::FILE* autoplayOut = stdout);
     CApplication(const CApplication&) = delete;
     CApplication& operator=(const CApplication&) = delete;
     ~CApplication();
 
     // Sets up the data folder, the world, the window, the renderer, the input and the interface, and
-    // seeds the shared random generator; false (logged) when something cannot be made. A window given
+    // seeds the shared random generator (from the system's entropy without --seed; the seed is logged so
+    // that --seed replays the run); false (logged) when something cannot be made. A window given
     // here replaces the one the options ask for (tests act on a headless window by hand); so does an
     // input source, and no scripted player runs then (tests play by hand).
     bool Start(std::unique_ptr<Platform::IWindow> window = nullptr,
@@ -99,6 +103,7 @@ private:
     SAppOptions m_options;
     // Held for the whole run, so a second game on the same folder stops at its start.
     std::unique_ptr<Platform::CFolderLock> m_dataFolderLock;
+    std::FILE* m_autoplayOut;
     std::unique_ptr<Platform::CWorld> m_world;
     std::unique_ptr<Platform::IWindow> m_window;
     std::unique_ptr<Platform::CAudioDevice> m_audio;

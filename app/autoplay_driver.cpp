@@ -1,16 +1,20 @@
 #include "app/autoplay_driver.h"
 
+#include "app/application.h"
 #include "game/battle/arena_controller.h"
 #include "game/battle/autoplay.h"
 #include "game/interface/menu_manager.h"
 #include "game/model/camera_controller.h"
 #include "game/model/game_system_manager.h"
 #include "game/root/game_controller.h"
+#include "platform/core/quit_request.h"
+#include "platform/object/world.h"
 
 namespace Pexora
 {
-CAutoplayDriver::CAutoplayDriver(Platform::CScriptedInputSource& pInput, uint64_t battles, std::FILE* pOut)
-    : input(pInput), battlesLeft(battles), out(pOut)
+CAutoplayDriver::CAutoplayDriver(Platform::CWorld& pWorld, Platform::CScriptedInputSource& pInput,
+                                 uint64_t battles, std::FILE* pOut)
+    : world(pWorld), input(pInput), battlesLeft(battles), out(pOut)
 {
 }
 
@@ -18,26 +22,51 @@ CAutoplayDriver::~CAutoplayDriver() = default;
 
 void CAutoplayDriver::Update()
 {
-    if (!player)
+    if (stopped)
+        return;
+    if (!player && !TryCreatePlayer())
     {
-        if (CGameController::IsNull())
-            return;
-        CGameController* controller = CGameController::Instance();
-        CArenaController* arena = controller->GameSystemManager()->TryGetController<CArenaController>();
-        if (arena == nullptr || arena->Arena() == nullptr)
-            return;
-        player = std::make_unique<CAutoplay>(*arena->Arena(), *controller->CameraController(), input,
-                                             *controller->MenuManager());
-        player->OnBattleReported = [this](const SAutoplayBattle& battle)
-        {
-            std::fprintf(out, "level %d %s completeness %.3f reward %d coins %d\n", battle.Level,
-                         EnumName(battle.Result).c_str(), static_cast<double>(battle.Completeness),
-                         battle.Reward, battle.CoinsAfter);
-            std::fflush(out);
-            if (battlesLeft > 0)
-                --battlesLeft;
-        };
+        if (world.Clock().Time() >= CAutoplay::kStuckSeconds)
+            Stop("the scripted player found no arena to play in within a minute of game time");
+        return;
     }
     player->Update();
+    if (player->IsStuck())
+        Stop("the scripted player had nothing to do for a minute of game time");
+}
+
+bool CAutoplayDriver::TryCreatePlayer()
+{
+    if (CGameController::IsNull())
+        return false;
+    CGameController* controller = CGameController::Instance();
+    CGameSystemManager* systems = controller->GameSystemManager();
+    CArenaController* arena = systems->TryGetController<CArenaController>();
+    if (arena == nullptr || arena->Arena() == nullptr)
+    {
+        // Playing from the world map needs its menu's play button, which the player cannot press yet.
+        if (systems->ActiveSystem() == EGameSystemType::World)
+            Stop("the scripted player cannot play from the world map, where this save opens the game");
+        return false;
+    }
+    player = std::make_unique<CAutoplay>(*arena->Arena(), *controller->CameraController(), input,
+                                         *controller->MenuManager());
+    player->OnBattleReported = [this](const SAutoplayBattle& battle)
+    {
+        std::fprintf(out, "level %d %s completeness %.3f reward %d coins %d\n", battle.Level,
+                     EnumName(battle.Result).c_str(), static_cast<double>(battle.Completeness), battle.Reward,
+                     battle.CoinsAfter);
+        std::fflush(out);
+        if (battlesLeft > 0)
+            --battlesLeft;
+    };
+    return true;
+}
+
+void CAutoplayDriver::Stop(const char* reason)
+{
+    stopped = true;
+    // The application ends the loop on it and prints the reason on stderr.
+    Platform::CQuitRequest::Request(kExitFailure, reason);
 }
 }  // namespace Pexora

@@ -6,16 +6,24 @@
 
 #include "platform/input/scripted_input_source.h"
 
+namespace Platform
+{
+class CWorld;
+}
+
 namespace Pexora
 {
 class CAutoplay;
 
 // Runs the scripted player once the arena is up and prints one line per battle; the application
-// polls Finished to end the run after the battles asked for.
+// polls Finished to end the run after the battles asked for. A player that cannot play on (the game
+// opened on the world map, or nothing to do for a minute of game time) ends the run with exit code 1
+// and a line on stderr, rather than spinning for ever.
 class CAutoplayDriver
 {
 public:
-    CAutoplayDriver(Platform::CScriptedInputSource& input, uint64_t battles, std::FILE* out);
+    CAutoplayDriver(Platform::CWorld& world, Platform::CScriptedInputSource& input, uint64_t battles,
+                    std::FILE* out);
     ~CAutoplayDriver();
 
     // After every frame.
@@ -23,9 +31,15 @@ public:
     bool Finished() const { return battlesLeft == 0; }
 
 private:
+    // Makes the player once the arena's system is up; false while there is none yet.
+    bool TryCreatePlayer();
+    void Stop(const char* reason);
+
+    Platform::CWorld& world;
     Platform::CScriptedInputSource& input;
     uint64_t battlesLeft;
     std::FILE* out;
     std::unique_ptr<CAutoplay> player;
+    bool stopped = false;
 };
 }  // namespace Pexora

@@ -30,9 +30,12 @@ function(pexora_library name)
   endif()
 endfunction()
 
-# pexora_test(name DIR <folder> DEPS ...) builds one gtest binary per module and registers its cases.
+# pexora_test(name DIR <folder> DEPS ... [LONG_TESTS <gtest filter>]) builds one gtest binary per module
+# and registers its cases; those the filter matches get the longer LONG_TEST_TIMEOUT.
+set(PEXORA_TEST_ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;LANG=en_US.UTF-8")
+set(PEXORA_LONG_TEST_TIMEOUT 900)
 function(pexora_test name)
-  cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR;LONG_TESTS" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${ARG_DIR}/*.cpp")
   if(NOT sources)
     return()
@@ -41,6 +44,13 @@ function(pexora_test name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} pexora_test_common GTest::gmock GTest::gtest_main)
   pexora_target_options(${name})
   include(GoogleTest)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120
-                       ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;LANG=en_US.UTF-8")
+  if(NOT ARG_LONG_TESTS)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120
+                         ENVIRONMENT "${PEXORA_TEST_ENVIRONMENT}")
+    return()
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "-${ARG_LONG_TESTS}"
+                       PROPERTIES TIMEOUT 120 ENVIRONMENT "${PEXORA_TEST_ENVIRONMENT}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "${ARG_LONG_TESTS}"
+                       PROPERTIES TIMEOUT ${PEXORA_LONG_TEST_TIMEOUT} ENVIRONMENT "${PEXORA_TEST_ENVIRONMENT}")
 endfunction()

@@ -24,6 +24,14 @@ public:
         ++m_count;
     }
 
+    bool Contains(const T& item) const
+    {
+        for (size_t i = 0; i < m_count; ++i)
+            if (m_items[(m_head + i) % m_items.size()] == item)
+                return true;
+        return false;
+    }
+
     // The queue must not be empty.
     T Pop()
     {

@@ -46,6 +46,8 @@ bool CArena::Init()
 
 void CArena::Release()
 {
+    // A held unit would otherwise go back to its pool with the others and be dropped afterwards.
+    movement->CancelAndSave();
     unitManager->Release();
     projectileManager->Release();
     grid->ReleaseUnits();

@@ -8,6 +8,7 @@
 #include "game/battle/arena_grid.h"
 #include "game/battle/arena_line_up.h"
 #include "game/battle/arena_menus.h"
+#include "game/battle/arena_movement.h"
 #include "game/battle/arena_screen.h"
 #include "game/battle/arena_services.h"
 #include "game/battle/particle_system_manager.h"
@@ -58,6 +59,8 @@ void CArenaLevelController::Enable()
     if (isBattleActive)
         SetBattleActive(false);
 
+    // A unit held by a drag is put back and saved before every unit returns to its pool.
+    arena->Movement().CancelAndSave();
     arena->UnitManager().Release();
     arena->ProjectileManager().Release();
     arena->Grid().ReleaseUnits();

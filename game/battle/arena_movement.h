@@ -37,6 +37,8 @@ public:
     void OnPointerUp(EInputKeyState state);
     // Puts a held unit back where it came from and ends the drag.
     void CancelDrag();
+    // CancelDrag, then the player data is saved; nothing when no drag runs.
+    void CancelAndSave();
     // Ends the drag without placing the unit; no caller uses it.
     void Release();
 
@@ -63,7 +65,6 @@ private:
     void Place(CUnitBase& unit, CArenaGridElement* cell);
     // Back into the slot it came from, else the first free slot; the unit returns to its pool.
     void StoreInInventory(CUnitBase& unit, const std::optional<Vector2Int>& slot);
-    void CancelAndSave();
 
     CArena* arena = nullptr;
     Platform::CHandle<CInputController> input;

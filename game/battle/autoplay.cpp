@@ -15,6 +15,7 @@
 #include "game/model/game_system_manager.h"
 #include "game/model/player_data_manager.h"
 #include "platform/input/scripted_input_source.h"
+#include "platform/object/world.h"
 
 namespace Pexora
 {
@@ -28,7 +29,11 @@ constexpr EUnit kRangeUnit = EUnit::Range_01;
 
 CAutoplay::CAutoplay(CArena& playedArena, CCameraController& cameraController,
                      Platform::CScriptedInputSource& inputSource, IArenaMenus& menuManager)
-    : arena(playedArena), camera(cameraController), input(inputSource), menus(menuManager)
+    : arena(playedArena),
+      camera(cameraController),
+      input(inputSource),
+      menus(menuManager),
+      lastActionTime(playedArena.World().Clock().Time())
 {
     arena.LevelController().OnBattleChanged.AddListener({this, &CAutoplay::OnBattleChanged});
 }
@@ -39,6 +44,19 @@ CAutoplay::~CAutoplay()
 }
 
 void CAutoplay::Update()
+{
+    const EStep before = step;
+    Step();
+    if (step != before)
+        lastActionTime = arena.World().Clock().Time();
+}
+
+bool CAutoplay::IsStuck() const
+{
+    return arena.World().Clock().Time() - lastActionTime >= kStuckSeconds;
+}
+
+void CAutoplay::Step()
 {
     switch (step)
     {
@@ -67,11 +85,12 @@ void CAutoplay::Arrange()
     if (CGameSystemManager* systems = arena.Context().GameSystems;
         systems != nullptr && systems->ActiveSystem() != EGameSystemType::Arena)
     {
-        // Back on the world map: play the next level, as its play button does.
-        if (!enteringArena)
+        // Back on the world map: play the next level, as its play button does. A switch to the arena
+        // already under way (the start-up's, or the one asked for earlier) is waited for.
+        if (!systems->IsSwitchingTo(EGameSystemType::Arena))
         {
-            enteringArena = true;
-            systems->LoadGameSystem(EGameSystemType::Arena, true, [this] { enteringArena = false; });
+            systems->LoadGameSystem(EGameSystemType::Arena, true, nullptr);
+            lastActionTime = arena.World().Clock().Time();
         }
         return;
     }

@@ -41,6 +41,8 @@ class CAutoplay
 public:
     // Frames the pointer is held over the target before a drop, so the unit follows it there.
     static constexpr int kDragFrames = 6;
+    // Game time without anything to do after which the player counts as stuck. [Units: s]
+    static constexpr double kStuckSeconds = 60.0;
 
     // All must outlive the player; the input source is the one the arena's input controller reads.
     CAutoplay(CArena& arena, CCameraController& camera, Platform::CScriptedInputSource& input,
@@ -50,6 +52,8 @@ public:
     CAutoplay& operator=(const CAutoplay&) = delete;
 
     void Update();
+    // Nothing to do for kStuckSeconds of game time: the game stopped offering the player a next step.
+    bool IsStuck() const;
 
     const std::vector<SAutoplayBattle>& Battles() const { return battles; }
     // Called with every finished battle.
@@ -67,6 +71,7 @@ private:
         Collect = 6,
     };
 
+    void Step();
     void Arrange();
     bool TryBuyUnit();
     // Two player cells holding equal units that merge into a further kind.
@@ -85,7 +90,7 @@ private:
     glm::vec3 dragFrom{0.0f};
     glm::vec3 dragTo{0.0f};
     int dragFrames = 0;
-    bool enteringArena = false;
+    double lastActionTime = 0.0;  // game time of the last step taken
     SAutoplayBattle current;
     std::vector<SAutoplayBattle> battles;
 };

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/foundation/ring_queue.h"
+#include "platform/core/log.h"
 
 namespace Pexora
 {
@@ -24,11 +25,18 @@ public:
         availableItems.Push(item);
     }
 
-    // An object handed out earlier comes back.
-    void Enqueue(T* item)
+    // An object handed out earlier comes back; one already waiting here is refused (false, logged), as
+    // queueing it twice would hand it out to two users.
+    bool Enqueue(T* item)
     {
+        if (availableItems.Contains(item))
+        {
+            Platform::CLog::Error("An object already waiting in its pool was returned to it again");
+            return false;
+        }
         item->OnEnqueue();
         availableItems.Push(item);
+        return true;
     }
 
     // The oldest ready object, shown; null when none is ready.

@@ -112,19 +112,33 @@ CUnitBase* CUnitManager::GetInventoryUnit(EUnit type)
     return unit;
 }
 
-void CUnitManager::Return(CUnitBase* unit)
+bool CUnitManager::Return(CUnitBase* unit)
 {
+    if (!IsOnArena(unit))
+    {
+        // Already back in its pool: a second return would hand the one object out twice.
+        Platform::CLog::Error(Platform::Format("Unit {0} is not on the arena and cannot be returned again",
+                                               EnumName(unit->Config().Id())));
+        return false;
+    }
     EraseFirst(units, unit);
     if (const auto team = teams.find(unit->Blackboard().Team); team != teams.end())
         EraseFirst(team->second, unit);
     pool.at(unit->Config().Id()).Enqueue(unit);
     OnUnitChanged.Invoke(unit);
+    return true;
 }
 
 CUnitBase* CUnitManager::Merge(CUnitBase* first, CUnitBase* second)
 {
     if (first == nullptr || second == nullptr || first->Config().Id() != second->Config().Id())
         return nullptr;
+    if (!IsOnArena(first) || !IsOnArena(second))
+    {
+        Platform::CLog::Error(Platform::Format("A {0} to merge is not on the arena; nothing is merged",
+                                               EnumName(first->Config().Id())));
+        return nullptr;
+    }
     CUnitBase* merged = GetUnit(first->Config().MergeUnit());
     if (merged == nullptr)
         return nullptr;
@@ -158,8 +172,15 @@ int CUnitManager::GetAliveUnits(ETeam team) const
     const std::vector<CUnitBase*>* list = TeamUnits(team);
     if (list == nullptr)
         return 0;
+    // Only units in play count: one left in a list after it went back to its pool (or was handed out to
+    // the other team) would keep the battle from ever ending.
     return static_cast<int>(std::count_if(list->begin(), list->end(),
-                                          [](const CUnitBase* unit) { return !unit->Blackboard().IsDead; }));
+                                          [team](const CUnitBase* unit)
+                                          {
+                                              const CUnitBlackboard& blackboard = unit->Blackboard();
+                                              return !blackboard.IsDead && blackboard.IsActive &&
+                                                     blackboard.Team == team;
+                                          }));
 }
 
 bool CUnitManager::HasPlayerUnits() const
@@ -301,6 +322,11 @@ void CUnitManager::AddUnit(CUnitBase* unit)
     team->second.push_back(unit);
     units.push_back(unit);
     OnUnitChanged.Invoke(unit);
+}
+
+bool CUnitManager::IsOnArena(const CUnitBase* unit) const
+{
+    return std::find(units.begin(), units.end(), unit) != units.end();
 }
 
 const std::vector<CUnitBase*>* CUnitManager::TeamUnits(ETeam team) const

@@ -57,8 +57,8 @@ public:
     CUnitBase* Spawn(const SUnit& data);
     // A player unit of the kind for dragging out of the inventory; not on the board.
     CUnitBase* GetInventoryUnit(EUnit type);
-    // Takes a unit off the arena and back into its pool.
-    void Return(CUnitBase* unit);
+    // Takes a unit off the arena and back into its pool; false (logged) for a unit not on the arena.
+    bool Return(CUnitBase* unit);
     // The unit that two equal units become (both return to their pools), or null: different kinds, or
     // a kind without a next kind.
     CUnitBase* Merge(CUnitBase* first, CUnitBase* second);
@@ -67,6 +67,7 @@ public:
     void Release();
 
     std::vector<CUnitBase*> GetUnits() const { return units; }
+    // The team's units in play: alive, out of their pool and still of that team.
     int GetAliveUnits(ETeam team) const;
     // Whether the team has units on the arena, dead or alive.
     bool HasPlayerUnits() const;
@@ -92,6 +93,7 @@ private:
     void Prepare(CUnitBase& unit, ETeam team);
     void AddUnit(CUnitBase* unit);
     const std::vector<CUnitBase*>* TeamUnits(ETeam team) const;
+    bool IsOnArena(const CUnitBase* unit) const;
 
     std::map<EUnit, CUnitQueue> pool;
     std::map<ETeam, std::vector<CUnitBase*>> teams;

@@ -18,6 +18,7 @@ void CGameSystemManager::Init(const CResources& pResources, CSceneManager& pScen
     gameScreen = pGameScreen;
     gameSystems.clear();
     loadedSystems.clear();
+    switchingTo.clear();
     active = this;
 }
 
@@ -40,7 +41,7 @@ const CConfigGameSystem* CGameSystemManager::GetConfigGameSystem(EGameSystemType
 void CGameSystemManager::LoadGameSystem(EGameSystemType type, bool transition,
                                         std::function<void()> onComplete)
 {
-    if (activeSystem == type)
+    if (activeSystem == type || !switchingTo.insert(type).second)
         return;
     if (!transition || gameScreen == nullptr)
     {
@@ -96,6 +97,7 @@ Platform::CRoutine CGameSystemManager::SwitchRoutine(EGameSystemType type, std::
     }
     Disable(activeSystem);
     Enable(type);
+    switchingTo.erase(type);
     OnGameSystemChanged.Invoke(type);
     if (onComplete)
         onComplete();

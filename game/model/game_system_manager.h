@@ -29,7 +29,8 @@ public:
     static CGameSystemManager* Active() { return active.Get(); }
     // A second system of one type is a data error: logged, and the first one stays.
     void Register(CGameSystem& gameSystem);
-    // Nothing happens when the type is already active (onComplete is not called either).
+    // Nothing happens when the type is already active or a switch to it is under way (onComplete is not
+    // called either): a second switch would leave and re-enter the system it has just entered.
     void LoadGameSystem(EGameSystemType type, bool transition, std::function<void()> onComplete);
 
     template <typename T>
@@ -43,6 +44,8 @@ public:
 
     bool IsLoaded(EGameSystemType type) const { return loadedSystems.count(type) != 0; }
     EGameSystemType ActiveSystem() const { return activeSystem; }
+    // Whether a switch to the type has been asked for and not yet completed.
+    bool IsSwitchingTo(EGameSystemType type) const { return switchingTo.count(type) != 0; }
     const CConfigGameSystem* GetConfigGameSystem(EGameSystemType type) const;
 
     void Enable(EGameSystemType type);
@@ -59,6 +62,7 @@ private:
     IScreenTransition* gameScreen = nullptr;
     std::map<EGameSystemType, CGameSystem*> gameSystems;
     std::set<EGameSystemType> loadedSystems;
+    std::set<EGameSystemType> switchingTo;
     EGameSystemType activeSystem = EGameSystemType::None;
 };
 }  // namespace Pexora

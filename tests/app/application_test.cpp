@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/camera/camera.h"
 #include "platform/core/data_folder.h"
+#include "platform/core/random.h"
 #include "platform/render3d/placeholder_art.h"
 #include "platform/window/headless_window.h"
 #include "tests/app/scratch_folder.h"
@@ -105,6 +107,45 @@ TEST_F(ApplicationTest, ZeroFramesStillQuitsTheWorld)
     EXPECT_EQ(app.Run(), Pexora::kExitOk);
     EXPECT_EQ(app.FramesRun(), 0u);
     EXPECT_EQ(calls, (std::vector<std::string>{"OnAppQuit", "OnTeardown"}));
+}
+
+// The seed a start logs, and the shared generator's next draws right after it.
+struct SStartedSeed
+{
+    std::string Logged;
+    std::vector<uint32_t> Draws;
+};
+
+// Without --seed every player would get the same profile seed and the same first challenges.
+TEST_F(ApplicationTest, WithoutASeedEachStartDrawsItsOwnAndLogsItForReplay)
+{
+    const auto start = [this](std::optional<uint32_t> seed)
+    {
+        SAppOptions options = HeadlessOptions();
+        options.Frames = 0;
+        options.Seed = seed;
+        const PexoraTest::CLogCapture capture;
+        CApplication app(options);
+        Start(app);
+        SStartedSeed started;
+        for (const std::string& line : capture.Lines())
+            if (line.starts_with("Random seed "))
+                started.Logged = line.substr(std::string("Random seed ").size());
+        Platform::CRandom draws = Platform::CRandom::Shared();
+        for (int i = 0; i < 4; ++i)
+            started.Draws.push_back(draws.NextUInt());
+        app.Run();
+        return started;
+    };
+    const SStartedSeed first = start(std::nullopt);
+    const SStartedSeed second = start(std::nullopt);
+    ASSERT_FALSE(first.Logged.empty());
+    EXPECT_NE(first.Logged, second.Logged);
+    EXPECT_NE(first.Draws, second.Draws);
+
+    const SStartedSeed replayed = start(static_cast<uint32_t>(std::stoul(first.Logged)));
+    EXPECT_EQ(replayed.Logged, first.Logged);
+    EXPECT_EQ(replayed.Draws, first.Draws);
 }
 
 TEST_F(ApplicationTest, WindowEventsReachTheWorldInOrderAndCloseEndsTheRun)

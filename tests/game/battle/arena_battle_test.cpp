@@ -78,6 +78,21 @@ TEST_F(ArenaBattleTest, TheCheckRunsOnEveryTenthFrameAndStartsOneEvaluation)
     EXPECT_EQ(rig.services.Count(EAudio::Win), 0) << "the result waits a second";
 }
 
+// A unit left in its team's list after it went back to its pool must not keep the battle going for ever.
+TEST_F(ArenaBattleTest, ABattleWhoseLastEnemyIsBackInItsPoolEnds)
+{
+    Build();
+    CUnitBase* player = Spawn(EUnit::Melee_01, ETeam::Player);
+    CUnitBase* enemy = Spawn(EUnit::Melee_01, ETeam::Enemy);
+    ASSERT_NE(player, nullptr);
+    ASSERT_NE(enemy, nullptr);
+    ASSERT_TRUE(Controller().TryStartBattle());
+    enemy->OnEnqueue();
+
+    EXPECT_TRUE(rig.StepUntil([this] { return Ended(); }, 60 * 5));
+    EXPECT_EQ(rig.menus->ArenaWheel().BattleResult(), EBattleResult::Victory);
+}
+
 TEST_F(ArenaBattleTest, AVictoryCelebratesThenDoesTheBookkeepingInOrder)
 {
     Build();

@@ -249,22 +249,64 @@ TEST_F(ArenaMovementTest, AnInventoryUnitTheDrawerRefusesGoesBackToItsSlot)
     EXPECT_EQ(rig.Arena().UnitManager().GetUnits().size(), onArena) << "no unsaved unit stays on the arena";
 }
 
-TEST_F(ArenaMovementTest, APauseWhileAUnitIsHeldPutsItBackAndSavesIt)
+// The player's saved units, ordered by cell.
+std::vector<SUnit> PlayerUnits(std::vector<SUnit> units)
 {
-    Put(EUnit::Melee_04, {1, 1});
-    rig.input.PressButton(0, rig.ScreenPoint(CellCentre({1, 1})));
-    rig.Step();
-    rig.input.MovePointer(rig.ScreenPoint(CellCentre({3, 2})));
-    rig.Step(3);
-    ASSERT_TRUE(rig.Arena().Movement().IsActive());
+    std::erase_if(units, [](const SUnit& unit) { return unit.Team() != ETeam::Player; });
+    std::sort(
+        units.begin(), units.end(),
+        [](const SUnit& a, const SUnit& b)
+        { return a.Position.x != b.Position.x ? a.Position.x < b.Position.x : a.Position.y < b.Position.y; });
+    return units;
+}
 
-    rig.world.SendAppPause(true);
-    EXPECT_FALSE(rig.Arena().Movement().IsActive());
-    EXPECT_EQ(KindAt({1, 1}), EUnit::Melee_04);
+struct SInterruptCase
+{
+    const char* Name;
+    void (*Interrupt)(CArenaRig& rig);
+    bool StaysOnBoard;  // leaving the arena empties the board; the save keeps the unit
+};
 
-    CPlayerDataManager reloaded(rig.saveHandler, ArenaResources());
-    reloaded.Load();
-    EXPECT_EQ(reloaded.Units().GetUnits(), std::vector<SUnit>{SUnit(EUnit::Melee_04, ETeam::Player, {1, 1})});
+// Anything that ends the round under a held unit puts it back and saves it first; the drop that follows
+// touches nothing.
+TEST_F(ArenaMovementTest, APauseOrTheArenaLeftOrRestartedWhileAUnitIsHeldPutsItBackAndSavesIt)
+{
+    const SInterruptCase cases[] = {
+        {"pause", [](CArenaRig& r) { r.world.SendAppPause(true); }, true},
+        {"arena left", [](CArenaRig& r) { r.Arena().Release(); }, false},
+        {"round restarted", [](CArenaRig& r) { r.Arena().LevelController().Enable(); }, true},
+    };
+    for (const SInterruptCase& c : cases)
+    {
+        SCOPED_TRACE(c.Name);
+        rig.Arena().UnitManager().Release();
+        Grid().ReleaseUnits();
+        for (const SUnit& unit : Saved())
+            rig.SavedUnits().RemoveUnit(unit);
+        Put(EUnit::Melee_04, {1, 1});
+        Put(EUnit::Melee_04, {3, 2});
+        rig.input.PressButton(0, rig.ScreenPoint(CellCentre({1, 1})));
+        rig.Step();
+        rig.input.MovePointer(rig.ScreenPoint(CellCentre({3, 2})));
+        rig.Step(3);
+        ASSERT_TRUE(rig.Arena().Movement().IsActive());
+
+        c.Interrupt(rig);
+        EXPECT_FALSE(rig.Arena().Movement().IsActive());
+        EXPECT_EQ(KindAt({1, 1}), c.StaysOnBoard ? EUnit::Melee_04 : EUnit::None);
+        const std::vector<SUnit> expected{SUnit(EUnit::Melee_04, ETeam::Player, {1, 1}),
+                                          SUnit(EUnit::Melee_04, ETeam::Player, {3, 2})};
+        CPlayerDataManager reloaded(rig.saveHandler, ArenaResources());
+        reloaded.Load();
+        EXPECT_EQ(PlayerUnits(reloaded.Units().GetUnits()), expected);
+
+        const std::vector<CUnitBase*> onArena = rig.Arena().UnitManager().GetUnits();
+        rig.input.ReleaseButton(0, rig.ScreenPoint(CellCentre({3, 2})));
+        rig.Step();
+        EXPECT_EQ(rig.Arena().UnitManager().GetUnits(), onArena) << "the late drop merges nothing";
+        EXPECT_EQ(KindAt({3, 2}), c.StaysOnBoard ? EUnit::Melee_04 : EUnit::None);
+        EXPECT_EQ(PlayerUnits(Saved()), expected);
+    }
 }
 }  // namespace
 }  // namespace PexoraTest

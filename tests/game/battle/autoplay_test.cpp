@@ -67,5 +67,30 @@ TEST(AutoplayTest, AfterTheTutorialEachBattleLeadsToTheWorldMapAndThePlayerComes
     ASSERT_EQ(battles.size(), 2u);
     EXPECT_EQ(battles[1].Level, battles[0].Result == EBattleResult::Victory ? 2 : 1);
 }
+
+// With the arena menu gone and no battle there is nothing to press: the player must say so, not spin.
+TEST(AutoplayTest, APlayerWithNothingToDoForAMinuteIsStuck)
+{
+    CArenaRig rig;
+    rig.Build();
+    CAutoplay player(rig.Arena(), *rig.camera, rig.input, *rig.menus);
+    rig.menus->CloseAllMenus();
+    ASSERT_FALSE(rig.menus->IsArenaOpen());
+    const auto framesFor = [](double seconds)
+    { return static_cast<int>(seconds / CArenaRig::kFrameSeconds); };
+    for (int frame = 0; frame < framesFor(CAutoplay::kStuckSeconds - 1.0); ++frame)
+    {
+        rig.Step();
+        player.Update();
+    }
+    EXPECT_FALSE(player.IsStuck());
+    for (int frame = 0; frame < framesFor(2.0); ++frame)
+    {
+        rig.Step();
+        player.Update();
+    }
+    EXPECT_TRUE(player.IsStuck());
+    EXPECT_TRUE(player.Battles().empty());
+}
 }  // namespace
 }  // namespace PexoraTest

@@ -5,6 +5,7 @@
 
 #include "game/battle/data_queue.h"
 #include "game/battle/queue_component.h"
+#include "tests/common/log_capture.h"
 
 namespace
 {
@@ -39,5 +40,22 @@ TEST(DataQueueTest, HandsOutTheOldestReadyObjectAndTellsEachItsMoves)
     EXPECT_TRUE(queue.IsEmpty());
     EXPECT_EQ(queue.Items().size(), 2u) << "returns do not add to the objects made";
     EXPECT_EQ(log, (std::vector<std::string>{"a in", "b in", "a out", "a in", "b out", "a out"}));
+}
+// Queued twice, one object would be handed out to two users.
+TEST(DataQueueTest, AnObjectAlreadyWaitingIsRefused)
+{
+    std::vector<std::string> log;
+    SPooled first(log, "a");
+    CDataQueue<SPooled> queue(5);
+    queue.Add(&first);
+    const PexoraTest::CLogCapture capture;
+
+    EXPECT_FALSE(queue.Enqueue(&first));
+    EXPECT_EQ(capture.Lines(Platform::ELogLevel::Error).size(), 1u);
+    EXPECT_EQ(queue.AvailableCount(), 1u);
+    EXPECT_EQ(queue.Dequeue(), &first);
+    EXPECT_EQ(queue.Dequeue(), nullptr);
+    EXPECT_TRUE(queue.Enqueue(&first)) << "handed out, it may come back";
+    EXPECT_EQ(log, (std::vector<std::string>{"a in", "a out", "a in"}));
 }
 }  // namespace

@@ -200,6 +200,42 @@ TEST_F(UnitManagerTest, ReturnAndReleaseSendUnitsBackToTheirPools)
     EXPECT_EQ(SavedUnits().GetUnits().size(), 3u) << "a release leaves the save alone";
 }
 
+// A unit returned twice would wait twice in its pool and be handed out to two owners.
+TEST_F(UnitManagerTest, AUnitGoesBackToItsPoolOnlyFromTheArenaAndOnlyOnce)
+{
+    CUnitBase* returned = Spawn(EUnit::Melee_01, ETeam::Player);
+    CUnitBase* equal = Spawn(EUnit::Melee_01, ETeam::Player);
+    ASSERT_TRUE(Units().Return(returned));
+    const PexoraTest::CLogCapture capture;
+
+    EXPECT_FALSE(Units().Return(returned));
+    EXPECT_EQ(Units().Merge(equal, returned), nullptr) << "a pooled unit cannot be merged";
+    EXPECT_EQ(capture.Lines(Platform::ELogLevel::Error).size(), 2u);
+    EXPECT_EQ(Units().GetPool(EUnit::Melee_01)->AvailableCount(), 4u);
+    EXPECT_EQ(Units().GetUnits(), std::vector<CUnitBase*>{equal});
+    std::set<CUnitBase*> handedOut;
+    for (int i = 0; i < 6; ++i)
+        EXPECT_TRUE(handedOut.insert(Spawn(EUnit::Melee_01, ETeam::Enemy)).second) << "each object once";
+}
+
+// Only units in play end a battle: one left in its team's list after it went back to its pool, or that
+// another team took over, counts for nobody.
+TEST_F(UnitManagerTest, AliveUnitsAreOnlyTheLiveActiveUnitsOfTheTeam)
+{
+    CUnitBase* pooled = Spawn(EUnit::Melee_01, ETeam::Player);
+    CUnitBase* turned = Spawn(EUnit::Melee_01, ETeam::Enemy);
+    Spawn(EUnit::Range_01, ETeam::Enemy);
+    Units().StartBattle();
+    ASSERT_EQ(Units().GetAliveUnits(ETeam::Player), 1);
+    ASSERT_EQ(Units().GetAliveUnits(ETeam::Enemy), 2);
+
+    pooled->OnEnqueue();
+    turned->SetTeam(ETeam::Player);
+    EXPECT_EQ(Units().GetAliveUnits(ETeam::Player), 0);
+    EXPECT_EQ(Units().GetAliveUnits(ETeam::Enemy), 1);
+    EXPECT_TRUE(Units().HasPlayerUnits());
+}
+
 TEST_F(UnitManagerTest, DeadUnitsStayOnTheArenaButCountAsDead)
 {
     CUnitBase* player = Spawn(EUnit::Melee_01, ETeam::Player);

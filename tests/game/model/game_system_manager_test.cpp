@@ -127,6 +127,29 @@ TEST_F(GameSystemManagerTest, SwitchingToTheActiveSystemDoesNothing)
     EXPECT_EQ(manager->TryGetController<CTestSystem<EGameSystemType::Arena>>(), nullptr);
 }
 
+// A second switch asked for while the first still loads would leave and re-enter the system at once.
+class GameSystemManagerSecondSwitchTest : public GameSystemManagerTest,
+                                          public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(GameSystemManagerSecondSwitchTest, ASwitchAlreadyUnderWayIsNotStartedAgain)
+{
+    int completed = 0;
+    manager->LoadGameSystem(EGameSystemType::Arena, false, [&] { ++completed; });
+    EXPECT_TRUE(manager->IsSwitchingTo(EGameSystemType::Arena));
+    Frames(1);
+    ASSERT_EQ(manager->ActiveSystem(), EGameSystemType::None) << "the arena is still loading";
+    manager->LoadGameSystem(EGameSystemType::Arena, GetParam(), [&] { completed += 10; });
+    Frames(10);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"Arena.SceneBuilt", "Arena.Enable", "Changed:Arena"}));
+    EXPECT_EQ(completed, 1);
+    EXPECT_FALSE(manager->IsSwitchingTo(EGameSystemType::Arena));
+    EXPECT_FALSE(screen->IsCovered());
+}
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutTransition, GameSystemManagerSecondSwitchTest, ::testing::Bool());
+
 TEST_F(GameSystemManagerTest, AlreadyLoadedSceneCompletesAtOnce)
 {
     std::vector<bool> answers;
