@@ -5,6 +5,7 @@
 #include "platform/object/object.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/content_size_fitter.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/graphic_raycaster.h"
 #include "platform/ui/layout_group.h"
@@ -131,6 +132,8 @@ void CUiTree::Visit(CObject& object, const CRectTransform* parent, const SWalkSt
     // A disabled canvas hides what it holds.
     if (slots.Canvas != nullptr && !IsLive(slots.Canvas))
         return;
+    if (IsLive(slots.Fitter))
+        slots.Fitter->Fit();
     rect->UpdateLayout(parent);
     SWalkState next = Enter(slots, state);
     if (!isRoot)
