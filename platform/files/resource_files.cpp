@@ -99,4 +99,19 @@ std::optional<std::string> CResourceFiles::ReadText(std::string_view relativePat
     }
     return std::nullopt;
 }
+
+std::vector<std::string> CResourceFiles::List(std::string_view relativeFolder, std::string_view extension)
+{
+    std::vector<std::string> files;
+    const std::filesystem::path relative(relativeFolder);
+    if (!StaysInsideRoot(relative))
+        return files;
+    std::error_code error;
+    for (std::filesystem::recursive_directory_iterator it(GetRoot() / relative, error), end;
+         !error && it != end; it.increment(error))
+        if (it->is_regular_file(error) && it->path().string().ends_with(extension))
+            files.push_back(std::filesystem::relative(it->path(), GetRoot(), error).generic_string());
+    std::sort(files.begin(), files.end());
+    return files;
+}
 }  // namespace Platform

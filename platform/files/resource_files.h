@@ -29,5 +29,9 @@ public:
     // The text of "relativePath", else of "relativePath.txt", else of "relativePath.json".
     // Null when none exists, and for a path that is absolute or steps out with "..".
     static std::optional<std::string> ReadText(std::string_view relativePath);
+    // The files below the folder (searched through its subfolders) whose names end in extension, as
+    // paths relative to the resources folder with "/" between parts, sorted; empty when the folder
+    // is missing or refused.
+    static std::vector<std::string> List(std::string_view relativeFolder, std::string_view extension);
 };
 }  // namespace Platform

@@ -61,6 +61,16 @@ public:
         return raw;
     }
 
+    // A component made and set up beforehand, so that its OnCreate already sees its settings.
+    template <typename T>
+    T* AddComponent(std::unique_ptr<T> component)
+    {
+        static_assert(std::is_base_of_v<CComponent, T>);
+        T* raw = component.get();
+        Attach(std::move(component));
+        return raw;
+    }
+
     template <typename T>
     T* GetComponent() const
     {

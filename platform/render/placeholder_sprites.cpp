@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace Platform
 {
@@ -146,6 +147,19 @@ SSprite UnitIcon()
         });
 }
 }  // namespace
+
+std::optional<uint32_t> FindPlaceholderSprite(std::string_view name)
+{
+    static constexpr std::pair<std::string_view, EPlaceholderSprite> kNames[] = {
+        {"Panel", EPlaceholderSprite::Panel},     {"Button", EPlaceholderSprite::Button},
+        {"Circle", EPlaceholderSprite::Circle},   {"Coin", EPlaceholderSprite::Coin},
+        {"Crystal", EPlaceholderSprite::Crystal}, {"UnitIcon", EPlaceholderSprite::UnitIcon},
+    };
+    for (const auto& [text, sprite] : kNames)
+        if (text == name)
+            return SpriteId(sprite);
+    return std::nullopt;
+}
 
 void AddPlaceholderSprites(CSpriteCatalogue& catalogue)
 {

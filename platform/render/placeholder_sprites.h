@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 #include "platform/render/sprite_catalogue.h"
 
@@ -22,6 +24,9 @@ inline constexpr uint32_t SpriteId(EPlaceholderSprite sprite)
 {
     return static_cast<uint32_t>(sprite);
 }
+
+// The placeholder sprite of that name ("Panel", "Coin"), as layouts name them; none when unknown.
+std::optional<uint32_t> FindPlaceholderSprite(std::string_view name);
 
 // Rasterises every placeholder sprite into the catalogue.
 void AddPlaceholderSprites(CSpriteCatalogue& catalogue);

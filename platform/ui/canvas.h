@@ -12,7 +12,9 @@ namespace Platform
 // scale matches the screen's width, its height, or a blend (MatchWidthOrHeight 0 to 1, blended
 // in log space, so halving one side and doubling the other cancels out at 0.5). Canvases draw
 // in SortOrder, higher on top; equal orders draw in the order they were enabled.
-// A canvas below another canvas draws as part of it; disabling it hides its subtree.
+// A canvas below another canvas draws as part of it; disabling it hides its subtree. One that
+// overrides sorting draws, and takes the pointer, by its own SortOrder among the root canvases,
+// still placed, faded and clipped by what lies above it.
 class CCanvas final : public CUiComponent
 {
 public:
@@ -22,6 +24,8 @@ public:
 
     int SortOrder() const { return m_sortOrder; }
     void SetSortOrder(int order) { m_sortOrder = order; }
+    bool OverrideSorting() const { return m_overrideSorting; }
+    void SetOverrideSorting(bool overrideSorting) { m_overrideSorting = overrideSorting; }
     glm::vec2 ReferenceResolution() const { return m_referenceResolution; }
     void SetReferenceResolution(glm::vec2 resolution);
     // 0 matches the width, 1 the height. [Limit: 0..1]
@@ -41,6 +45,8 @@ public:
 
     // No enabled canvas above it.
     bool IsRoot() const;
+    // Drawn in a pass of its own: a root, or a nested canvas that overrides sorting.
+    bool DrawsApart() const { return m_overrideSorting || IsRoot(); }
     // Order among canvases of equal SortOrder.
     uint64_t EnableSequence() const { return m_enableSequence; }
 
@@ -56,6 +62,7 @@ private:
     void UpdateScale();
 
     int m_sortOrder = 0;
+    bool m_overrideSorting = false;
     glm::vec2 m_referenceResolution = kReferenceResolution;
     float m_match = 0.0f;
     glm::vec2 m_screenSize = kReferenceResolution;

@@ -29,6 +29,24 @@ int CGridLayoutGroup::ColumnCount(const SRect& inner, int children) const
     }
 }
 
+SLayoutSizes CGridLayoutGroup::Sizes(int axis)
+{
+    const int count = static_cast<int>(ActiveChildren().size());
+    if (count == 0)
+        return {PaddingAlong(axis), PaddingAlong(axis), 0.0f};
+    int columns =
+        m_constraint == EGridConstraint::FixedColumnCount || m_constraint == EGridConstraint::FixedRowCount
+            ? ColumnCount({}, count)
+            : static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
+    if (axis == 1 && RectTransform() != nullptr)
+        columns = ColumnCount(PaddedRect(RectTransform()->Rect()), count);
+    columns = std::clamp(columns, 1, count);
+    const int cells = axis == 0 ? columns : (count + columns - 1) / columns;
+    const float size = PaddingAlong(axis) + static_cast<float>(cells) * (m_cellSize[axis] + m_spacing[axis]) -
+                       m_spacing[axis];
+    return {size, size, 0.0f};
+}
+
 void CGridLayoutGroup::Arrange(const SRect& rect)
 {
     const std::vector<CRectTransform*>& children = ActiveChildren();

@@ -28,6 +28,10 @@ public:
     int ConstraintCount() const { return m_constraintCount; }
     void SetConstraint(EGridConstraint constraint, int count = 1);
 
+    // The width of its columns (as many as the constraint gives; a square block when flexible) and
+    // the height of the rows they make.
+    SLayoutSizes Sizes(int axis) override;
+
 protected:
     void Arrange(const SRect& rect) override;
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/ui/alignment.h"
+#include "platform/ui/layout_element.h"
 #include "platform/ui/ui_component.h"
 
 namespace Platform
@@ -32,12 +33,18 @@ public:
 
     // Places the children now, as the walk would (after adding rows, say, to read their places).
     void Rebuild();
+    // What the children need along an axis (0 width, 1 height), padding and spacing included.
+    virtual SLayoutSizes Sizes(int axis) = 0;
 
 protected:
     void OnCreate() override;
 
     // The rectangle less the padding, in this object's local units.
     SRect PaddedRect(const SRect& rect) const;
+    float PaddingAlong(int axis) const
+    {
+        return axis == 0 ? m_padding.Left + m_padding.Right : m_padding.Top + m_padding.Bottom;
+    }
     // Puts a child's rectangle at a local rectangle of this object.
     static void Place(CRectTransform& child, const SRect& parentRect, const SRect& cell);
     // The rectangles of the active children, in order; reused between frames.

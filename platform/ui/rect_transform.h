@@ -13,6 +13,7 @@ namespace Platform
 {
 class CCanvas;
 class CCanvasGroup;
+class CContentSizeFitter;
 class CGraphic;
 class CGraphicRaycaster;
 class CLayoutGroup;
@@ -30,6 +31,7 @@ struct SUiSlots
     CRectMask2D* RectMask = nullptr;
     CLayoutGroup* Layout = nullptr;
     CGraphicRaycaster* Raycaster = nullptr;
+    CContentSizeFitter* Fitter = nullptr;
 };
 
 // The rectangle of an interface object, placed inside its parent's rectangle.

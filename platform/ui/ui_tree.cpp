@@ -5,6 +5,7 @@
 #include "platform/object/object.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/content_size_fitter.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/graphic_raycaster.h"
 #include "platform/ui/layout_group.h"
@@ -18,6 +19,7 @@ namespace Platform
 namespace
 {
 constexpr size_t kReservedNodes = 512;
+constexpr size_t kReservedChain = 32;  // depth of a nested canvas below its root
 
 bool IsLive(const CComponent* component)
 {
@@ -39,13 +41,14 @@ SRect ScreenBounds(const glm::mat4& toScreen, const SRect& rect)
 CUiTree::CUiTree()
 {
     m_nodes.reserve(kReservedNodes);
+    m_chain.reserve(kReservedChain);
 }
 
 void CUiTree::Rebuild(const std::vector<CCanvas*>& canvases)
 {
     m_roots.clear();
     for (CCanvas* canvas : canvases)
-        if (IsLive(canvas) && canvas->IsRoot() && canvas->RectTransform() != nullptr)
+        if (IsLive(canvas) && canvas->DrawsApart() && canvas->RectTransform() != nullptr)
             m_roots.push_back(canvas);
     std::sort(m_roots.begin(), m_roots.end(),
               [](const CCanvas* a, const CCanvas* b)
@@ -56,11 +59,66 @@ void CUiTree::Rebuild(const std::vector<CCanvas*>& canvases)
     m_nodes.clear();
     for (CCanvas* canvas : m_roots)
     {
+        if (!canvas->IsRoot())
+        {
+            Visit(canvas->Object(), canvas->RectTransform()->ParentRect(), StateAbove(*canvas), false);
+            continue;
+        }
         SWalkState state;
         state.ToScreen = canvas->CanvasToScreen();
         state.Canvas = canvas;
         Visit(canvas->Object(), nullptr, state, true);
     }
+}
+
+CUiTree::SWalkState CUiTree::StateAbove(CCanvas& canvas)
+{
+    m_chain.clear();
+    const CCanvas* root = canvas.RectTransform()->RootCanvas();
+    for (CObject* above = canvas.Object().Parent(); above != nullptr; above = above->Parent())
+    {
+        m_chain.push_back(above);
+        if (root != nullptr && above == &root->Object())
+            break;
+    }
+    SWalkState state;
+    state.ToScreen = root != nullptr ? root->CanvasToScreen() : glm::mat4(1.0f);
+    const CRectTransform* parent = nullptr;
+    for (size_t i = m_chain.size(); i-- > 0;)
+    {
+        const CRectTransform* rect = m_chain[i]->GetComponent<CRectTransform>();
+        if (rect == nullptr)
+            continue;
+        rect->UpdateLayout(parent);
+        if (i + 1 != m_chain.size())
+            state.ToScreen = state.ToScreen * m_chain[i]->Transform().LocalMatrix();
+        state = Enter(rect->Slots(), state);
+        if (IsLive(rect->Slots().Mask) || IsLive(rect->Slots().RectMask))
+            state.Clip = state.Clip.Intersection(ScreenBounds(state.ToScreen, rect->LaidOutRect()));
+        parent = rect;
+    }
+    state.Canvas = &canvas;
+    return state;
+}
+
+CUiTree::SWalkState CUiTree::Enter(const SUiSlots& slots, const SWalkState& state)
+{
+    SWalkState next = state;
+    if (slots.Canvas != nullptr)
+        next.RaycasterOn = slots.Raycaster == nullptr || IsLive(slots.Raycaster);
+    if (IsLive(slots.Group))
+    {
+        next.Alpha *= slots.Group->Alpha();
+        next.BlocksRaycasts = next.BlocksRaycasts && slots.Group->BlocksRaycasts();
+    }
+    return next;
+}
+
+bool CUiTree::IsSortedApart(const CObject& object)
+{
+    const CRectTransform* rect = object.GetComponent<CRectTransform>();
+    const CCanvas* canvas = rect != nullptr ? rect->Slots().Canvas : nullptr;
+    return IsLive(canvas) && canvas->OverrideSorting();
 }
 
 void CUiTree::Visit(CObject& object, const CRectTransform* parent, const SWalkState& state, bool isRoot)
@@ -71,22 +129,15 @@ void CUiTree::Visit(CObject& object, const CRectTransform* parent, const SWalkSt
     if (rect == nullptr)
         return;
     const SUiSlots& slots = rect->Slots();
-    SWalkState next = state;
-    if (slots.Canvas != nullptr)
-    {
-        // A disabled canvas hides what it holds.
-        if (!IsLive(slots.Canvas))
-            return;
-        next.RaycasterOn = slots.Raycaster == nullptr || IsLive(slots.Raycaster);
-    }
+    // A disabled canvas hides what it holds.
+    if (slots.Canvas != nullptr && !IsLive(slots.Canvas))
+        return;
+    if (IsLive(slots.Fitter))
+        slots.Fitter->Fit();
     rect->UpdateLayout(parent);
+    SWalkState next = Enter(slots, state);
     if (!isRoot)
         next.ToScreen = state.ToScreen * object.Transform().LocalMatrix();
-    if (IsLive(slots.Group))
-    {
-        next.Alpha *= slots.Group->Alpha();
-        next.BlocksRaycasts = next.BlocksRaycasts && slots.Group->BlocksRaycasts();
-    }
     const SRect& laidOut = rect->LaidOutRect();
     if (IsLive(slots.Graphic))
     {
@@ -106,8 +157,10 @@ void CUiTree::Visit(CObject& object, const CRectTransform* parent, const SWalkSt
     if (IsLive(slots.Mask) || IsLive(slots.RectMask))
         next.Clip = next.Clip.Intersection(ScreenBounds(next.ToScreen, laidOut));
     // By index: nothing in the walk changes the hierarchy, but stay safe against it.
+    // Nested canvases that sort on their own are drawn in their own pass.
     for (size_t i = 0; i < object.Children().size(); ++i)
-        Visit(*object.Children()[i], rect, next, false);
+        if (!IsSortedApart(*object.Children()[i]))
+            Visit(*object.Children()[i], rect, next, false);
 }
 
 void CUiTree::Raycast(glm::vec2 screenPoint, std::vector<SRaycastResult>& out) const

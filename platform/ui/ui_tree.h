@@ -6,6 +6,7 @@
 
 #include "platform/render/rect.h"
 #include "platform/ui/raycast_result.h"
+#include "platform/ui/rect_transform.h"
 
 namespace Platform
 {
@@ -18,7 +19,7 @@ class CRectTransform;
 struct SUiNode
 {
     CGraphic* Graphic = nullptr;
-    CCanvas* Canvas = nullptr;  // the root canvas
+    CCanvas* Canvas = nullptr;  // the canvas of its drawing pass
     glm::mat4 ToScreen{1.0f};
     SRect Rect;                           // laid out, in the graphic's local units
     SRect Bounds;                         // the rectangle's screen bounds
@@ -55,9 +56,15 @@ private:
     };
 
     void Visit(CObject& object, const CRectTransform* parent, const SWalkState& state, bool isRoot);
+    // What the objects above a nested canvas that sorts on its own hand down to it.
+    SWalkState StateAbove(CCanvas& canvas);
+    // The canvas raycaster and canvas group of an object the walk enters.
+    static SWalkState Enter(const SUiSlots& slots, const SWalkState& state);
+    static bool IsSortedApart(const CObject& object);
     static bool PassesFilters(const CObject& object, glm::vec2 screenPoint);
 
     std::vector<CCanvas*> m_roots;
+    std::vector<CObject*> m_chain;  // scratch for StateAbove
     std::vector<SUiNode> m_nodes;
 };
 }  // namespace Platform
