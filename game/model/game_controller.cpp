@@ -106,7 +106,7 @@ void CGameController::Init()
     gameScreen->Init();
     escapeController->Init(*inputController);
     particlesManager->Init();
-    floatingHandManager->Init();
+    floatingHandManager->Init(cameraController);
     tutorialController->Init();
     noAdsController->Init(*playerDataManager, *baseGame->AdsManager());
     ready = true;
