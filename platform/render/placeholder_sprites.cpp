@@ -159,18 +159,22 @@ SSprite PointingHand()
                      });
 }
 
-// An ant of a family, lighter the higher its rank.
+// An ant of a family, lighter the higher its rank, at half the icon size so all ranks fit the atlas.
 SSprite Ant(glm::vec3 familyColour, int rank)
 {
     constexpr int kTopRank = 20;
-    SSprite sprite = UnitIcon();
-    const float light = 0.6f * static_cast<float>(rank) / kTopRank;
-    for (uint32_t& pixel : sprite.Rgba)
-    {
-        const uint32_t alpha = pixel & 0xFF000000u;
-        const glm::vec3 colour = glm::mix(familyColour, glm::vec3(1.0f, 0.9f, 0.5f), light);
-        pixel = Pack(colour, 0.0f) | alpha;
-    }
+    const SSprite full = UnitIcon();
+    const glm::vec3 colour =
+        glm::mix(familyColour, glm::vec3(1.0f, 0.9f, 0.5f), 0.6f * float(rank) / kTopRank);
+    SSprite sprite;
+    sprite.Size = full.Size / 2;
+    sprite.Rgba.resize(static_cast<size_t>(sprite.Size.x * sprite.Size.y));
+    for (int y = 0; y < sprite.Size.y; ++y)
+        for (int x = 0; x < sprite.Size.x; ++x)
+        {
+            const uint32_t alpha = full.Rgba[static_cast<size_t>(2 * y * full.Size.x + 2 * x)] & 0xFF000000u;
+            sprite.Rgba[static_cast<size_t>(y * sprite.Size.x + x)] = Pack(colour, 0.0f) | alpha;
+        }
     return sprite;
 }
 
