@@ -2,6 +2,8 @@
 
 namespace Platform
 {
+class CCanvas;
+class CCanvasGroup;
 class CObject;
 class CComponent;
 }  // namespace Platform
@@ -17,6 +19,12 @@ public:
     static void SetActiveObject(Platform::CObject* object, bool state);
     // Sets the component's enabled flag when it differs; null does nothing.
     static void SetActiveBehaviour(Platform::CComponent* component, bool state);
+    // Shows or hides the group: alpha, interaction and blocking the pointer all follow state; null
+    // does nothing.
+    static void SetEnableCanvas(Platform::CCanvasGroup* canvasGroup, bool state);
+    // The root canvas above the component, or the nearest canvas when no root one is enabled; null
+    // when there is no canvas above it.
+    static Platform::CCanvas* GetRootCanvas(const Platform::CComponent& component);
     static float ToFloat(bool value) { return value ? 1.0f : 0.0f; }
 };
 }  // namespace VelmoEngine

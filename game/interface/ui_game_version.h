@@ -1,19 +1,28 @@
 #pragma once
 
-#include <string>
+#include <string_view>
 
+#include "engine/presentation/ui_text.h"
 #include "platform/object/component.h"
 
 namespace Pexora
 {
-// The build version label.
+class CPlayerDataManager;
+
+// The build version with the platform letter and the player's id, for support requests.
 class CUiGameVersion : public Platform::CComponent
 {
 public:
-    void Init();
-    const std::string& Text() const { return text; }
+    // Designer data: the label, bound from the layout.
+    VelmoEngine::CUiText label;
+
+    void Init(const CPlayerDataManager* manager);
+    // Shows the version with the player's id from the player data.
+    void UpdateVersion();
+    void UpdateLabel(std::string_view playerId);
+    const std::string& Text() const { return label.Text(); }
 
 private:
-    std::string text;
+    const CPlayerDataManager* playerDataManager = nullptr;
 };
 }  // namespace Pexora

@@ -2,13 +2,20 @@
 
 #include <algorithm>
 
+#include "engine/foundation/extension.h"
 #include "platform/object/world.h"
 
 namespace Pexora
 {
 void CUiLoadingScreen::Init()
 {
+    fillBar.Init(nullptr);
     SetFillAmount(0.0f);
+}
+
+void CUiLoadingScreen::SetEnableCanvasGroup(bool state)
+{
+    VelmoEngine::CExtension::SetEnableCanvas(canvasGroup, state);
 }
 
 bool CUiLoadingScreen::IsLoading() const

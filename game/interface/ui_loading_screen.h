@@ -1,7 +1,13 @@
 #pragma once
 
 #include "engine/foundation/event.h"
+#include "engine/presentation/ui_image.h"
 #include "platform/object/component.h"
+
+namespace Platform
+{
+class CCanvasGroup;
+}
 
 namespace Pexora
 {
@@ -14,16 +20,18 @@ public:
 
     VelmoEngine::CEvent<> OnLoadingDone;
     float targetLoadingValue = 0.0f;
+    // Designer data: the filled bar and the group that shows the screen, bound from the layout.
+    VelmoEngine::CUiImage fillBar;
+    Platform::CCanvasGroup* canvasGroup = nullptr;
 
+    // Binds the bar to its image as it is now.
     void Init();
     // Ignored while a fill is running.
     void StartLoading();
     void SetTargetLoadingValue(float value) { targetLoadingValue = value; }
-    void SetFillAmount(float value) { fillAmount = value; }
-    float FillAmount() const { return fillAmount; }
+    void SetFillAmount(float value) { fillBar.SetFill(value); }
     bool IsLoading() const;
-    void SetEnableCanvasGroup(bool state) { visible = state; }
-    bool IsVisible() const { return visible; }
+    void SetEnableCanvasGroup(bool state);
 
 protected:
     void OnTeardown() override { OnLoadingDone.RemoveAllListeners(); }
@@ -31,8 +39,6 @@ protected:
 private:
     Platform::CRoutine Fill();
 
-    float fillAmount = 0.0f;
-    bool visible = false;
     Platform::CRoutineHandle loadingCoroutine;
 };
 }  // namespace Pexora

@@ -57,7 +57,7 @@ void CBaseGame::Init()
     audioController->Init();
     adsManager->Hooks().RemoteValue = [this](ERemoteConfigKey key)
     { return firebase->RemoteConfig().GetValue(key).IntValue; };
-    adsManager->Hooks().ShowTooltip = [this](std::string_view key) { tooltip->Show(std::string(key)); };
+    adsManager->Hooks().ShowTooltip = [this](std::string_view key) { tooltip->ShowLocalized(key); };
     adsManager->Initialize();
     tooltip->Init();
     inAppUpdate->Init();

@@ -9,6 +9,7 @@
 #include "game/interface/tutorial_controller.h"
 #include "game/interface/ui_floating_hand_manager.h"
 #include "game/interface/ui_game_version.h"
+#include "game/interface/ui_simple_tooltip.h"
 #include "game/model/audio_controller.h"
 #include "game/model/camera_controller.h"
 #include "game/model/daily_challenges_manager.h"
@@ -60,6 +61,8 @@ void CGameController::Init()
     playerDataManager->Hooks().SetAnalyticsLevel = [](int level) { CAnalytics::SetUserPropertyLevel(level); };
     playerDataManager->Hooks().PlaySound = [baseGame](EAudio sound)
     { baseGame->AudioController()->PlayClip(sound); };
+    playerDataManager->Hooks().ShowTooltip = [baseGame](std::string_view key)
+    { baseGame->Tooltip()->ShowLocalized(key); };
     if (playerDataManager->Load() == EPlayerDataLoadResult::Refused)
     {
         // A new player would overwrite a save that may be whole; nothing more starts.
@@ -95,7 +98,7 @@ void CGameController::Init()
     { dailyChallengesManager->AddChallengeProgress(challenge, amount); };
     RegisterArena(*baseGame);
 
-    gameVersion->Init();
+    gameVersion->Init(playerDataManager.get());
     inputController->Init(InputSource(), cameraController, &physicsWorld);
     cameraController->Init(*inputController, SGamePlatform::Get().UiRaycaster);
     gameSystemManager->Init(resources, *baseGame->SceneManager(), gameScreen);
@@ -103,7 +106,7 @@ void CGameController::Init()
     gameScreen->Init();
     escapeController->Init(*inputController);
     particlesManager->Init();
-    floatingHandManager->Init();
+    floatingHandManager->Init(cameraController);
     tutorialController->Init();
     noAdsController->Init(*playerDataManager, *baseGame->AdsManager());
     ready = true;

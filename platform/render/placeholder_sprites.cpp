@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <utility>
 
 namespace Platform
@@ -146,6 +147,64 @@ SSprite UnitIcon()
             return d;
         });
 }
+SSprite PointingHand()
+{
+    return Rasterise(kIconSize, 0.0f,
+                     [&](glm::vec2 p, glm::vec3& colour)
+                     {
+                         colour = glm::vec3(1.0f, 0.86f, 0.72f);
+                         // A raised index finger over a closed palm.
+                         const float finger = Capsule(p, {52.0f, 14.0f}, {52.0f, 70.0f}, 11.0f);
+                         const float palm = RoundedBox(p, {68.0f, 92.0f}, {30.0f, 28.0f}, 14.0f);
+                         return std::min(finger, palm);
+                     });
+}
+
+// An ant of a family, lighter the higher its rank, at half the icon size so all ranks fit the atlas.
+SSprite Ant(glm::vec3 familyColour, int rank)
+{
+    constexpr int kTopRank = 20;
+    const SSprite full = UnitIcon();
+    const glm::vec3 colour =
+        glm::mix(familyColour, glm::vec3(1.0f, 0.9f, 0.5f), 0.6f * float(rank) / kTopRank);
+    SSprite sprite;
+    sprite.Size = full.Size / 2;
+    sprite.Rgba.resize(static_cast<size_t>(sprite.Size.x * sprite.Size.y));
+    for (int y = 0; y < sprite.Size.y; ++y)
+        for (int x = 0; x < sprite.Size.x; ++x)
+        {
+            const uint32_t alpha = full.Rgba[static_cast<size_t>(2 * y * full.Size.x + 2 * x)] & 0xFF000000u;
+            sprite.Rgba[static_cast<size_t>(y * sprite.Size.x + x)] = Pack(colour, 0.0f) | alpha;
+        }
+    return sprite;
+}
+
+void AddUnitSprites(CSpriteCatalogue& catalogue)
+{
+    constexpr int kRanks = 20;
+    const struct
+    {
+        const char* Family;
+        glm::vec3 Colour;
+    } families[] = {{"Melee", {0.45f, 0.25f, 0.1f}}, {"Range", {0.2f, 0.45f, 0.2f}}};
+    for (const auto& family : families)
+        for (int rank = 1; rank <= kRanks; ++rank)
+        {
+            std::string name = std::string("Sprites/Units/") + family.Family + (rank < 10 ? "_0" : "_") +
+                               std::to_string(rank);
+            catalogue.Add(SpriteIdOf(name), Ant(family.Colour, rank));
+            catalogue.Add(SpriteIdOf(name + "_Icon"), Ant(family.Colour, rank));
+        }
+}
+
+void AddCurrencySprites(CSpriteCatalogue& catalogue)
+{
+    for (const char* size : {"", "_Small", "_Medium", "_Big"})
+    {
+        catalogue.Add(SpriteIdOf(std::string("Sprites/Currency/Coin") + size), Coin());
+        catalogue.Add(SpriteIdOf(std::string("Sprites/Currency/Crystal") + size), Crystal());
+    }
+}
 }  // namespace
 
 std::optional<uint32_t> FindPlaceholderSprite(std::string_view name)
@@ -169,5 +228,8 @@ void AddPlaceholderSprites(CSpriteCatalogue& catalogue)
     catalogue.Add(SpriteId(EPlaceholderSprite::Coin), Coin());
     catalogue.Add(SpriteId(EPlaceholderSprite::Crystal), Crystal());
     catalogue.Add(SpriteId(EPlaceholderSprite::UnitIcon), UnitIcon());
+    catalogue.Add(SpriteIdOf(kPointingHandSprite), PointingHand());
+    AddCurrencySprites(catalogue);
+    AddUnitSprites(catalogue);
 }
 }  // namespace Platform

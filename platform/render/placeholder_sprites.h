@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/core/name_hash.h"
 #include "platform/render/sprite_catalogue.h"
 
 namespace Platform
@@ -28,6 +29,16 @@ inline constexpr uint32_t SpriteId(EPlaceholderSprite sprite)
 // The placeholder sprite of that name ("Panel", "Coin"), as layouts name them; none when unknown.
 std::optional<uint32_t> FindPlaceholderSprite(std::string_view name);
 
-// Rasterises every placeholder sprite into the catalogue.
+// The id of a sprite the designer data names by path ("Sprites/Currency/Coin"); the high bit keeps
+// it clear of the numbered placeholders above.
+inline constexpr uint32_t SpriteIdOf(std::string_view name)
+{
+    return static_cast<uint32_t>(NameHash(name)) | 0x80000000u;
+}
+
+inline constexpr const char* kPointingHandSprite = "Sprites/UI/PointingHand";
+
+// Rasterises every placeholder sprite into the catalogue, the named ones of the designer data
+// (currencies, ants by family and rank, the pointing hand) included.
 void AddPlaceholderSprites(CSpriteCatalogue& catalogue);
 }  // namespace Platform
