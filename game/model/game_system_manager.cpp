@@ -89,6 +89,7 @@ Platform::CRoutine CGameSystemManager::SwitchRoutine(EGameSystemType type, std::
         {
             Platform::CLog::Error(
                 Platform::Format("Game system {0} is not switched to: a scene did not load", EnumName(type)));
+            switchingTo.erase(type);
             if (onComplete)
                 onComplete();
             co_return;

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "app/application.h"
-#include "game/model/game_controller.h"
 #include "game/model/player_data_manager.h"
+#include "game/root/game_controller.h"
 #include "platform/core/quit_request.h"
 #include "platform/object/component.h"
 #include "tests/app/scratch_folder.h"
