@@ -18,11 +18,11 @@
 #include "platform/device/graphics_settings.h"
 #include "platform/files/resource_files.h"
 #include "platform/files/storage.h"
-#include "platform/render/gl_ui_renderer.h"
-#include "platform/render/null_ui_renderer.h"
 #include "platform/render3d/gl_graphics_device.h"
 #include "platform/render3d/null_graphics_device.h"
 #include "platform/render3d/png_writer.h"
+#include "platform/ui_render/gl_ui_renderer.h"
+#include "platform/ui_render/null_ui_renderer.h"
 #include "platform/window/headless_window.h"
 #include "platform/window/sdl_window.h"
 

@@ -12,10 +12,10 @@
 #include "platform/files/folder_lock.h"
 #include "platform/input/window_input_source.h"
 #include "platform/object/world.h"
-#include "platform/render/ui_renderer.h"
 #include "platform/render3d/graphics_device.h"
 #include "platform/render3d/render_system.h"
 #include "platform/ui/ui_system.h"
+#include "platform/ui_render/ui_renderer.h"
 #include "platform/window/window.h"
 
 namespace Pexora

@@ -29,7 +29,7 @@ void CButton::SetInteractable(bool state)
     for (const STextData& data : textDatas)
         if (Platform::CText* text = data.Text.Get(); text != nullptr && !IsIgnored(text->Object()))
             ShowInteractable(*text, state, data.DefaultColor, data.DefaultMaterial);
-    Platform::CButton::SetInteractable(state);
+    Platform::CClickable::SetInteractable(state);
     OnSetInteractable(state);
 }
 
@@ -42,7 +42,7 @@ void CButton::ShowInteractable(Platform::CGraphic& graphic, bool state, const gl
 
 void CButton::OnPointerDown(Platform::SPointerEventData& data)
 {
-    Platform::CButton::OnPointerDown(data);
+    Platform::CClickable::OnPointerDown(data);
     if (data.Button != Platform::kPrimaryButton)
         return;
     isPointerDown = true;
@@ -52,7 +52,7 @@ void CButton::OnPointerDown(Platform::SPointerEventData& data)
 
 void CButton::OnPointerUp(Platform::SPointerEventData& data)
 {
-    Platform::CButton::OnPointerUp(data);
+    Platform::CClickable::OnPointerUp(data);
     if (data.Button == Platform::kPrimaryButton)
         isPointerDown = false;
 }
@@ -65,7 +65,7 @@ void CButton::OnBegin()
 
 void CButton::OnStateTransition(Platform::ESelectionState state, bool instant)
 {
-    Platform::CButton::OnStateTransition(
+    Platform::CClickable::OnStateTransition(
         state == Platform::ESelectionState::Disabled ? Platform::ESelectionState::Normal : state, instant);
 }
 

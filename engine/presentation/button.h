@@ -7,7 +7,7 @@
 #include <glm/vec4.hpp>
 
 #include "platform/object/life_token.h"
-#include "platform/ui/button.h"
+#include "platform/ui/clickable.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
@@ -35,7 +35,7 @@ struct STextData
 //
 // It takes its graphics at the first of OnBegin, SetEnabled and SetInteractable, so a builder may add
 // the button before or after the graphics below it, as long as it does so before it first sets a state.
-class CButton : public Platform::CButton
+class CButton : public Platform::CClickable
 {
 public:
     // Designer data: objects whose graphics, on or below them, are never recoloured.

@@ -6,7 +6,7 @@
 
 namespace Platform
 {
-class CButton;
+class CClickable;
 }
 
 namespace VelmoEngine
@@ -30,6 +30,6 @@ protected:
 private:
     void SetInteractable(bool state);
 
-    Platform::CHandle<Platform::CButton> m_button;
+    Platform::CHandle<Platform::CClickable> m_button;
 };
 }  // namespace VelmoEngine

@@ -9,9 +9,9 @@
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/object/world.h"
-#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/clickable.h"
 #include "platform/ui/graphic_raycaster.h"
 #include "platform/ui/text.h"
 
@@ -68,8 +68,8 @@ void CMenuBase::BaseInit()
     std::vector<Platform::CText*> texts;
     Object().GetComponentsInChildren<Platform::CText>(texts, true);
     AddStaticScaleTexts(texts);
-    std::vector<Platform::CButton*> buttons;
-    Object().GetComponentsInChildren<Platform::CButton>(buttons, true);
+    std::vector<Platform::CClickable*> buttons;
+    Object().GetComponentsInChildren<Platform::CClickable>(buttons, true);
     AddButtons(buttons);
 
     m_strategiesInstances.clear();
@@ -127,7 +127,7 @@ void CMenuBase::SetCanvasActive(bool state)
 void CMenuBase::SetButtonsInteractable(bool state)
 {
     for (const auto& button : m_buttons)
-        if (Platform::CButton* alive = button.Get())
+        if (Platform::CClickable* alive = button.Get())
             alive->SetInteractable(state);
 }
 
@@ -216,14 +216,14 @@ void CMenuBase::RemoveMenuParts(const std::vector<IMenuPart*>& parts)
         RemoveMenuPart(part);
 }
 
-void CMenuBase::AddButtons(const std::vector<Platform::CButton*>& buttons)
+void CMenuBase::AddButtons(const std::vector<Platform::CClickable*>& buttons)
 {
-    for (Platform::CButton* button : buttons)
+    for (Platform::CClickable* button : buttons)
     {
         if (button == nullptr ||
             button->GetComponent<CUiSubmenuSkipAutoInteractableButtonBehaviour>() != nullptr)
             continue;
-        const Platform::CHandle<Platform::CButton> handle(button);
+        const Platform::CHandle<Platform::CClickable> handle(button);
         if (std::find(m_buttons.begin(), m_buttons.end(), handle) == m_buttons.end())
             m_buttons.push_back(handle);
     }

@@ -15,7 +15,7 @@
 
 namespace Platform
 {
-class CButton;
+class CClickable;
 class CText;
 class CCanvas;
 class CCanvasGroup;
@@ -52,7 +52,7 @@ public:
     void AddMenuParts(const std::vector<IMenuPart*>& parts);
     void RemoveMenuParts(const std::vector<IMenuPart*>& parts);
     // Buttons are locked while the menu animates; one carrying the skip marker is left alone.
-    virtual void AddButtons(const std::vector<Platform::CButton*>& buttons);
+    virtual void AddButtons(const std::vector<Platform::CClickable*>& buttons);
     // Labels are hinted dynamic in scale while the menu animates and static while it rests; one
     // carrying the skip marker is left alone.
     void AddStaticScaleTexts(const std::vector<Platform::CText*>& texts);
@@ -129,7 +129,7 @@ private:
     Platform::CRoutineHandle m_currentCoroutine;
     std::vector<SPart> m_menuParts;      // each part once, in the order added
     std::vector<SPart> m_tempMenuParts;  // the open-start walk's copy, so hooks may add or remove parts
-    std::vector<Platform::CHandle<Platform::CButton>> m_buttons;
+    std::vector<Platform::CHandle<Platform::CClickable>> m_buttons;
     std::vector<Platform::CHandle<Platform::CText>> m_staticScaleTexts;
     Platform::CHandle<Platform::CCanvas> m_canvas;
     Platform::CHandle<Platform::CCanvasGroup> m_canvasGroup;

@@ -17,10 +17,10 @@
 #include "engine/presentation/text_upper_case.h"
 #include "platform/core/format.h"
 #include "platform/core/log.h"
-#include "platform/render/sprite_catalogue.h"
-#include "platform/ui/button.h"
+#include "platform/ui/clickable.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "platform/ui_render/sprite_catalogue.h"
 
 namespace VelmoEngine
 {
@@ -39,10 +39,10 @@ public:
     {
     public:
         CButton() = default;
-        CButton(EConfirmDialogButtonId id, Platform::CButton* button) : Id(id), Button(button) {}
+        CButton(EConfirmDialogButtonId id, Platform::CClickable* button) : Id(id), Button(button) {}
 
         EConfirmDialogButtonId Id = EConfirmDialogButtonId::None;
-        Platform::CHandle<Platform::CButton> Button;
+        Platform::CHandle<Platform::CClickable> Button;
 
         Platform::CObject* ButtonObject = nullptr;
         uint32_t DefaultSprite = Platform::kNoSprite;  // of the button's image at Init
@@ -201,7 +201,7 @@ protected:
     {
         CMenuBase::OnTeardown();
         for (CButton& button : buttons)
-            if (Platform::CButton* alive = button.Button.Get())
+            if (Platform::CClickable* alive = button.Button.Get())
                 alive->OnClick().RemoveListener(button.m_clickListener);
     }
 

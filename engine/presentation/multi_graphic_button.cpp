@@ -9,7 +9,7 @@ namespace VelmoEngine
 {
 void CMultiGraphicButton::OnBegin()
 {
-    Platform::CButton::OnBegin();
+    Platform::CClickable::OnBegin();
     graphicTargets.clear();
     if (Platform::CGraphic* target = TargetGraphic())
     {
@@ -24,7 +24,7 @@ void CMultiGraphicButton::OnBegin()
 
 void CMultiGraphicButton::LateTick()
 {
-    Platform::CButton::LateTick();
+    Platform::CClickable::LateTick();
     if (fadeElapsed >= fadeDuration)
         return;
     fadeElapsed += static_cast<float>(World().Clock().UnscaledDeltaTime());

@@ -5,12 +5,12 @@
 #include <glm/vec4.hpp>
 
 #include "platform/object/life_token.h"
-#include "platform/ui/button.h"
+#include "platform/ui/clickable.h"
 
 namespace VelmoEngine
 {
 // A button whose states tint every graphic under its target graphic, not only the target itself.
-class CMultiGraphicButton : public Platform::CButton
+class CMultiGraphicButton : public Platform::CClickable
 {
 public:
     // The graphics it tints; found at its first frame.

@@ -2,7 +2,7 @@
 
 namespace VelmoEngine
 {
-void CSwitchButtonBase::SetButtons(Platform::CButton* previous, Platform::CButton* next)
+void CSwitchButtonBase::SetButtons(Platform::CClickable* previous, Platform::CClickable* next)
 {
     previousButton = previous;
     nextButton = next;
@@ -28,9 +28,9 @@ void CSwitchButtonBase::UpdateComponent(int index)
 
 void CSwitchButtonBase::OnBegin()
 {
-    if (Platform::CButton* previous = previousButton.Get())
+    if (Platform::CClickable* previous = previousButton.Get())
         previousListener = previous->OnClick().AddListener([this] { Previous(); });
-    if (Platform::CButton* next = nextButton.Get())
+    if (Platform::CClickable* next = nextButton.Get())
         nextListener = next->OnClick().AddListener([this] { Next(); });
     if (!CTranslation::IsNull())
     {
@@ -43,9 +43,9 @@ void CSwitchButtonBase::OnBegin()
 
 void CSwitchButtonBase::OnTeardown()
 {
-    if (Platform::CButton* previous = previousButton.Get())
+    if (Platform::CClickable* previous = previousButton.Get())
         previous->OnClick().RemoveListener(previousListener);
-    if (Platform::CButton* next = nextButton.Get())
+    if (Platform::CClickable* next = nextButton.Get())
         next->OnClick().RemoveListener(nextListener);
     if (listensToLanguage && !CTranslation::IsNull())
         CTranslation::Instance()->OnLanguageChanged.RemoveListener(

@@ -6,7 +6,7 @@
 #include "engine/foundation/translation.h"
 #include "platform/object/component.h"
 #include "platform/object/life_token.h"
-#include "platform/ui/button.h"
+#include "platform/ui/clickable.h"
 #include "platform/ui/text.h"
 
 namespace VelmoEngine
@@ -19,7 +19,7 @@ class CSwitchButtonBase : public Platform::CComponent
 {
 public:
     // Designer data.
-    void SetButtons(Platform::CButton* previous, Platform::CButton* next);
+    void SetButtons(Platform::CClickable* previous, Platform::CClickable* next);
     void SetCurrentComponentText(Platform::CText* text) { currentComponentText = text; }
     void SetComponentTextKeys(std::vector<std::string> keys) { componentTextKeys = std::move(keys); }
 
@@ -44,8 +44,8 @@ private:
     void ShowText();
     void OnLanguageChanged(CTranslation& translation);
 
-    Platform::CHandle<Platform::CButton> previousButton;
-    Platform::CHandle<Platform::CButton> nextButton;
+    Platform::CHandle<Platform::CClickable> previousButton;
+    Platform::CHandle<Platform::CClickable> nextButton;
     Platform::CHandle<Platform::CText> currentComponentText;
     std::vector<std::string> componentTextKeys;
     int optionsCount = 0;

@@ -13,7 +13,7 @@ void CUiButtonInteractable::SetInteractable(bool state)
         return;
     isInteractable = state;
     if (affectButtonInteractibility)
-        if (Platform::CButton* own = button.Get())
+        if (Platform::CClickable* own = button.Get())
             own->SetInteractable(state);
     const float colorMod = state ? 1.0f / std::max(dissabledColorMod, kMinMod) : dissabledColorMod;
     const float alphaMod = state ? 1.0f / std::max(dissabledAlphaMod, kMinMod) : dissabledAlphaMod;
@@ -34,6 +34,6 @@ void CUiButtonInteractable::TryInit()
     std::vector<Platform::CGraphic*> graphics;
     Object().GetComponentsInChildren(graphics, true);
     uiElements.assign(graphics.begin(), graphics.end());
-    button = GetComponent<Platform::CButton>();
+    button = GetComponent<Platform::CClickable>();
 }
 }  // namespace VelmoEngine

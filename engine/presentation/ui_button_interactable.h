@@ -4,7 +4,7 @@
 
 #include "platform/object/component.h"
 #include "platform/object/life_token.h"
-#include "platform/ui/button.h"
+#include "platform/ui/clickable.h"
 #include "platform/ui/graphic.h"
 
 namespace VelmoEngine
@@ -36,7 +36,7 @@ private:
     float dissabledAlphaMod = 1.0f;
     bool affectButtonInteractibility = true;
     std::vector<Platform::CHandle<Platform::CGraphic>> uiElements;
-    Platform::CHandle<Platform::CButton> button;
+    Platform::CHandle<Platform::CClickable> button;
     bool isInited = false;
     bool isInteractable = true;
 };

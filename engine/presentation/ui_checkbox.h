@@ -4,9 +4,9 @@
 
 #include "platform/object/component.h"
 #include "platform/object/life_token.h"
-#include "platform/render/sprite_catalogue.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_event.h"
+#include "platform/ui_render/sprite_catalogue.h"
 
 namespace VelmoEngine
 {

@@ -5,8 +5,8 @@
 #include <glm/vec4.hpp>
 
 #include "engine/presentation/ui_graphic_base.h"
-#include "platform/render/sprite_catalogue.h"
 #include "platform/ui/image.h"
+#include "platform/ui_render/sprite_catalogue.h"
 
 namespace VelmoEngine
 {

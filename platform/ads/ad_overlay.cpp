@@ -6,12 +6,12 @@
 #include "platform/device/device.h"
 #include "platform/object/object.h"
 #include "platform/object/world.h"
-#include "platform/render/placeholder_sprites.h"
-#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/clickable.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "platform/ui_render/placeholder_sprites.h"
 
 namespace Platform
 {
@@ -117,7 +117,7 @@ void CAdOverlay::Build(int layer)
     closeRect.SetPivot({1.0f, 1.0f});
     closeRect.SetSizeDelta(kCloseSize);
     closeRect.SetAnchoredPosition(-kCloseMargin);
-    CButton& button = *close.AddComponent<CButton>();
+    CClickable& button = *close.AddComponent<CClickable>();
     button.OnClick().AddListener([sdk = m_sdk] { sdk->Close(); });
     m_closeButton = &button;
     CText& closeLabel = *MakeChild(close, "Label", layer).AddComponent<CText>();

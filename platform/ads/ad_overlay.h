@@ -9,7 +9,7 @@
 
 namespace Platform
 {
-class CButton;
+class CClickable;
 class CCanvas;
 class CObject;
 class CRectTransform;
@@ -45,7 +45,7 @@ public:
     CObject& ProcessingScreen() { return *m_processingScreen; }
     const CText& Title() const { return *m_title; }
     const CText& Countdown() const { return *m_countdown; }
-    const CButton& CloseButton() const { return *m_closeButton; }
+    const CClickable& CloseButton() const { return *m_closeButton; }
     const CRectTransform& BannerRect() const { return *m_bannerRect; }
 
 protected:
@@ -62,7 +62,7 @@ private:
     CHandle<CObject> m_adScreen;
     CHandle<CText> m_title;
     CHandle<CText> m_countdown;
-    CHandle<CButton> m_closeButton;
+    CHandle<CClickable> m_closeButton;
     CHandle<CObject> m_banner;
     CHandle<CRectTransform> m_bannerRect;
     CHandle<CText> m_bannerLabel;

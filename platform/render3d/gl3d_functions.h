@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/render/gl_functions.h"
+#include "platform/ui_render/gl_functions.h"
 
 namespace Platform
 {

@@ -5,9 +5,9 @@
 
 #include "platform/core/format.h"
 #include "platform/core/log.h"
-#include "platform/render/gl_program.h"
 #include "platform/render3d/shader.h"
 #include "platform/render3d/shader_property.h"
+#include "platform/ui_render/gl_program.h"
 
 namespace Platform
 {

@@ -8,15 +8,15 @@
 
 namespace Platform
 {
-CTween* CTweenHandle::Resolve() const
+CTweenInstance* CTweenHandle::Resolve() const
 {
     const CTweenManager* manager = CTweenManager::Find();
     return manager != nullptr ? manager->Resolve(m_slot, m_serial) : nullptr;
 }
 
-CTween* CTweenHandle::ResolveFree(const char* action) const
+CTweenInstance* CTweenHandle::ResolveFree(const char* action) const
 {
-    CTween* tween = Resolve();
+    CTweenInstance* tween = Resolve();
     if (tween != nullptr && tween->Parent() != nullptr)
     {
         CLog::Warning(Format("Tween: {0} refused, the tween is driven by its sequence", action));
@@ -27,14 +27,14 @@ CTween* CTweenHandle::ResolveFree(const char* action) const
 
 CTweenHandle CTweenHandle::SetDelay(float seconds) const
 {
-    if (CTween* tween = ResolveFree("SetDelay"))
+    if (CTweenInstance* tween = ResolveFree("SetDelay"))
         tween->Settings.Delay = std::max(seconds, 0.0f);
     return *this;
 }
 
 CTweenHandle CTweenHandle::SetEase(EEase ease) const
 {
-    if (CTween* tween = Resolve())
+    if (CTweenInstance* tween = Resolve())
     {
         tween->Settings.Ease = ease;
         tween->Settings.EaseCurve.reset();
@@ -45,7 +45,7 @@ CTweenHandle CTweenHandle::SetEase(EEase ease) const
 
 CTweenHandle CTweenHandle::SetEase(std::shared_ptr<const CCurve> curve) const
 {
-    if (CTween* tween = Resolve())
+    if (CTweenInstance* tween = Resolve())
     {
         tween->Settings.EaseCurve = std::move(curve);
         tween->Settings.EaseFunction = nullptr;
@@ -55,14 +55,14 @@ CTweenHandle CTweenHandle::SetEase(std::shared_ptr<const CCurve> curve) const
 
 CTweenHandle CTweenHandle::SetEase(std::function<float(float)> ease) const
 {
-    if (CTween* tween = Resolve())
+    if (CTweenInstance* tween = Resolve())
         tween->Settings.EaseFunction = std::move(ease);
     return *this;
 }
 
 CTweenHandle CTweenHandle::SetLoops(int count, ELoopType type) const
 {
-    if (CTween* tween = ResolveFree("SetLoops"))
+    if (CTweenInstance* tween = ResolveFree("SetLoops"))
     {
         tween->Settings.Loops = count;
         tween->Settings.LoopType = type == ELoopType::None ? ELoopType::Restart : type;
@@ -72,148 +72,148 @@ CTweenHandle CTweenHandle::SetLoops(int count, ELoopType type) const
 
 CTweenHandle CTweenHandle::SetUnscaled(bool unscaled) const
 {
-    if (CTween* tween = Resolve())
+    if (CTweenInstance* tween = Resolve())
         tween->Settings.Unscaled = unscaled;
     return *this;
 }
 
 CTweenHandle CTweenHandle::SetAutoKill(bool autoKill) const
 {
-    if (CTween* tween = Resolve())
+    if (CTweenInstance* tween = Resolve())
         tween->Settings.AutoKill = autoKill;
     return *this;
 }
 
 CTweenHandle CTweenHandle::SetRelative(bool relative) const
 {
-    if (CTween* tween = Resolve())
+    if (CTweenInstance* tween = Resolve())
         tween->Settings.Relative = relative;
     return *this;
 }
 
 CTweenHandle CTweenHandle::SetTarget(const void* target) const
 {
-    if (CTween* tween = Resolve())
+    if (CTweenInstance* tween = Resolve())
         tween->Settings.Target = target;
     return *this;
 }
 
 CTweenHandle CTweenHandle::SetLink(const std::shared_ptr<SLifeToken>& token) const
 {
-    if (CTween* tween = Resolve())
+    if (CTweenInstance* tween = Resolve())
         tween->Settings.Link = token;
     return *this;
 }
 
 CTweenHandle CTweenHandle::OnStart(CTweenCallback callback) const
 {
-    if (CTween* tween = Resolve())
+    if (CTweenInstance* tween = Resolve())
         tween->Settings.OnStart = std::move(callback);
     return *this;
 }
 
 CTweenHandle CTweenHandle::OnUpdate(CTweenCallback callback) const
 {
-    if (CTween* tween = Resolve())
+    if (CTweenInstance* tween = Resolve())
         tween->Settings.OnUpdate = std::move(callback);
     return *this;
 }
 
 CTweenHandle CTweenHandle::OnStepComplete(CTweenCallback callback) const
 {
-    if (CTween* tween = Resolve())
+    if (CTweenInstance* tween = Resolve())
         tween->Settings.OnStepComplete = std::move(callback);
     return *this;
 }
 
 CTweenHandle CTweenHandle::OnComplete(CTweenCallback callback) const
 {
-    if (CTween* tween = Resolve())
+    if (CTweenInstance* tween = Resolve())
         tween->Settings.OnComplete = std::move(callback);
     return *this;
 }
 
 CTweenHandle CTweenHandle::OnKill(CTweenCallback callback) const
 {
-    if (CTween* tween = Resolve())
+    if (CTweenInstance* tween = Resolve())
         tween->Settings.OnKill = std::move(callback);
     return *this;
 }
 
 CTweenHandle CTweenHandle::Append(CTweenHandle tween) const
 {
-    if (CTween* sequence = Resolve())
+    if (CTweenInstance* sequence = Resolve())
         CTweenManager::Current().Place(*sequence, tween, CTweenManager::EPlacement::Append, 0.0f);
     return *this;
 }
 
 CTweenHandle CTweenHandle::Join(CTweenHandle tween) const
 {
-    if (CTween* sequence = Resolve())
+    if (CTweenInstance* sequence = Resolve())
         CTweenManager::Current().Place(*sequence, tween, CTweenManager::EPlacement::Join, 0.0f);
     return *this;
 }
 
 CTweenHandle CTweenHandle::Insert(float atSeconds, CTweenHandle tween) const
 {
-    if (CTween* sequence = Resolve())
+    if (CTweenInstance* sequence = Resolve())
         CTweenManager::Current().Place(*sequence, tween, CTweenManager::EPlacement::Insert, atSeconds);
     return *this;
 }
 
 CTweenHandle CTweenHandle::AppendInterval(float seconds) const
 {
-    if (CTween* sequence = Resolve())
+    if (CTweenInstance* sequence = Resolve())
         CTweenManager::Current().AddInterval(*sequence, seconds);
     return *this;
 }
 
 CTweenHandle CTweenHandle::AppendCallback(CTweenCallback callback) const
 {
-    if (CTween* sequence = Resolve())
+    if (CTweenInstance* sequence = Resolve())
         CTweenManager::Current().AddCallback(*sequence, std::move(callback));
     return *this;
 }
 
 void CTweenHandle::Pause() const
 {
-    if (CTween* tween = ResolveFree("Pause"))
+    if (CTweenInstance* tween = ResolveFree("Pause"))
         tween->SetPlaying(false);
 }
 
 void CTweenHandle::Play() const
 {
-    if (CTween* tween = ResolveFree("Play"))
+    if (CTweenInstance* tween = ResolveFree("Play"))
         tween->SetPlaying(true);
 }
 
 void CTweenHandle::Restart() const
 {
-    if (CTween* tween = ResolveFree("Restart"))
+    if (CTweenInstance* tween = ResolveFree("Restart"))
         CTweenManager::Current().RewindTween(*tween, true);
 }
 
 void CTweenHandle::Rewind() const
 {
-    if (CTween* tween = ResolveFree("Rewind"))
+    if (CTweenInstance* tween = ResolveFree("Rewind"))
         CTweenManager::Current().RewindTween(*tween, false);
 }
 
 void CTweenHandle::Complete() const
 {
-    if (CTween* tween = ResolveFree("Complete"))
+    if (CTweenInstance* tween = ResolveFree("Complete"))
         CTweenManager::Current().CompleteTween(*tween);
 }
 
 void CTweenHandle::Kill(bool complete) const
 {
-    if (CTween* tween = ResolveFree("Kill"))
+    if (CTweenInstance* tween = ResolveFree("Kill"))
         CTweenManager::Current().KillTween(*tween, complete);
 }
 
 void CTweenHandle::Goto(float seconds, bool andPlay) const
 {
-    if (CTween* tween = ResolveFree("Goto"))
+    if (CTweenInstance* tween = ResolveFree("Goto"))
         CTweenManager::Current().GotoTween(*tween, seconds, andPlay);
 }
 
@@ -224,19 +224,19 @@ bool CTweenHandle::IsActive() const
 
 bool CTweenHandle::IsPlaying() const
 {
-    const CTween* tween = Resolve();
+    const CTweenInstance* tween = Resolve();
     return tween != nullptr && tween->IsPlaying();
 }
 
 float CTweenHandle::Elapsed(bool includeLoops) const
 {
-    const CTween* tween = Resolve();
+    const CTweenInstance* tween = Resolve();
     return tween != nullptr ? tween->Elapsed(includeLoops) : 0.0f;
 }
 
 float CTweenHandle::Duration(bool includeLoops) const
 {
-    const CTween* tween = Resolve();
+    const CTweenInstance* tween = Resolve();
     if (tween == nullptr)
         return 0.0f;
     return includeLoops ? tween->FullDuration() : tween->Settings.Duration;

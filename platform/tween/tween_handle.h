@@ -7,7 +7,7 @@
 #include "platform/object/life_token.h"
 #include "platform/tween/curve.h"
 #include "platform/tween/ease.h"
-#include "platform/tween/tween.h"
+#include "platform/tween/tween_instance.h"
 #include "platform/tween/tween_options.h"
 
 namespace Platform
@@ -73,9 +73,9 @@ public:
 private:
     friend class CTweenManager;
     CTweenHandle(uint32_t slot, uint64_t serial) : m_slot(slot), m_serial(serial) {}
-    CTween* Resolve() const;
+    CTweenInstance* Resolve() const;
     // Resolves a tween of its own, refusing (with a log line) one inside a sequence.
-    CTween* ResolveFree(const char* action) const;
+    CTweenInstance* ResolveFree(const char* action) const;
 
     uint32_t m_slot = 0;
     uint64_t m_serial = 0;

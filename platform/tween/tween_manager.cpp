@@ -100,7 +100,7 @@ CTweenHandle CTweenManager::ToEuler(CTweenGetter<glm::quat> getter, CTweenSetter
         CLog::Error("Tween: a rotation tween needs a getter and a setter");
         return {};
     }
-    CTween& tween = Create(CTween::EKind::Value, durationSeconds);
+    CTweenInstance& tween = Create(CTweenInstance::EKind::Value, durationSeconds);
     tween.Track = SEulerTrack{std::move(getter), std::move(setter), endEulerDegrees};
     return HandleOf(tween);
 }
@@ -114,7 +114,7 @@ CTweenHandle CTweenManager::MakeTween(CTweenGetter<T> getter, CTweenSetter<T> se
         CLog::Error("Tween: a value tween needs a getter and a setter");
         return {};
     }
-    CTween& tween = Create(CTween::EKind::Value, durationSeconds);
+    CTweenInstance& tween = Create(CTweenInstance::EKind::Value, durationSeconds);
     tween.Track = STweenTrack<T>{std::move(getter), std::move(setter), end};
     return HandleOf(tween);
 }
@@ -161,7 +161,7 @@ CTweenHandle CTweenManager::OnObject(CTweenHandle tween, CTransform& transform)
 
 CTweenHandle CTweenManager::Sequence()
 {
-    return HandleOf(Create(CTween::EKind::Sequence, 0.0f));
+    return HandleOf(Create(CTweenInstance::EKind::Sequence, 0.0f));
 }
 
 int CTweenManager::Kill(const void* target, bool complete)
@@ -170,7 +170,7 @@ int CTweenManager::Kill(const void* target, bool complete)
     int count = 0;
     const size_t running = m_running.size();  // tweens made by the callbacks are left alone
     for (size_t i = 0; i < running; ++i)
-        if (CTween* tween = m_running[i];
+        if (CTweenInstance* tween = m_running[i];
             !tween->m_killed && tween->m_parent == nullptr && tween->Settings.Target == target)
         {
             KillTween(*tween, complete);
@@ -185,7 +185,7 @@ int CTweenManager::Complete(const void* target)
     int count = 0;
     const size_t running = m_running.size();
     for (size_t i = 0; i < running; ++i)
-        if (CTween* tween = m_running[i];
+        if (CTweenInstance* tween = m_running[i];
             !tween->m_killed && tween->m_parent == nullptr && tween->Settings.Target == target)
         {
             CompleteTween(*tween);
@@ -203,7 +203,7 @@ void CTweenManager::Update()
     const size_t running = m_running.size();  // tweens made during the walk start next frame
     for (size_t i = 0; i < running; ++i)
     {
-        CTween& tween = *m_running[i];
+        CTweenInstance& tween = *m_running[i];
         if (tween.m_killed || tween.m_parent != nullptr || !tween.m_playing || tween.m_complete ||
             tween.m_createdFrame == frame)
             continue;
@@ -217,17 +217,17 @@ void CTweenManager::Update()
     }
 }
 
-CTween* CTweenManager::Resolve(uint32_t slot, uint64_t serial) const
+CTweenInstance* CTweenManager::Resolve(uint32_t slot, uint64_t serial) const
 {
     if (serial == 0 || slot >= m_pool.size())
         return nullptr;
-    CTween* tween = m_pool[slot].get();
+    CTweenInstance* tween = m_pool[slot].get();
     return tween->m_serial == serial && !tween->m_killed ? tween : nullptr;
 }
 
-CTween& CTweenManager::Create(CTween::EKind kind, float durationSeconds)
+CTweenInstance& CTweenManager::Create(CTweenInstance::EKind kind, float durationSeconds)
 {
-    CTween* tween = nullptr;
+    CTweenInstance* tween = nullptr;
     if (std::vector<uint32_t>& free = FreeList(kind); !free.empty())
     {
         tween = m_pool[free.back()].get();
@@ -235,7 +235,7 @@ CTween& CTweenManager::Create(CTween::EKind kind, float durationSeconds)
     }
     else
     {
-        m_pool.push_back(std::make_unique<CTween>());
+        m_pool.push_back(std::make_unique<CTweenInstance>());
         tween = m_pool.back().get();
         tween->m_slot = static_cast<uint32_t>(m_pool.size() - 1);
     }
@@ -247,7 +247,7 @@ CTween& CTweenManager::Create(CTween::EKind kind, float durationSeconds)
     return *tween;
 }
 
-void CTweenManager::KillTween(CTween& tween, bool complete)
+void CTweenManager::KillTween(CTweenInstance& tween, bool complete)
 {
     CBusyScope busy(*this);
     if (complete)
@@ -256,14 +256,14 @@ void CTweenManager::KillTween(CTween& tween, bool complete)
         Retire(tween, true);
 }
 
-void CTweenManager::CompleteTween(CTween& tween)
+void CTweenManager::CompleteTween(CTweenInstance& tween)
 {
     CBusyScope busy(*this);
     tween.Finish();
     KillIfDone(tween);
 }
 
-void CTweenManager::GotoTween(CTween& tween, float seconds, bool andPlay)
+void CTweenManager::GotoTween(CTweenInstance& tween, float seconds, bool andPlay)
 {
     CBusyScope busy(*this);
     tween.Jump(seconds);
@@ -271,18 +271,19 @@ void CTweenManager::GotoTween(CTween& tween, float seconds, bool andPlay)
     KillIfDone(tween);
 }
 
-void CTweenManager::RewindTween(CTween& tween, bool andPlay)
+void CTweenManager::RewindTween(CTweenInstance& tween, bool andPlay)
 {
     CBusyScope busy(*this);
     tween.Rewind();
     tween.SetPlaying(andPlay);
 }
 
-void CTweenManager::Place(CTween& sequence, CTweenHandle handle, EPlacement placement, float atSeconds)
+void CTweenManager::Place(CTweenInstance& sequence, CTweenHandle handle, EPlacement placement,
+                          float atSeconds)
 {
     if (!CanGrow(sequence))
         return;
-    CTween* tween = handle.Resolve();
+    CTweenInstance* tween = handle.Resolve();
     if (tween == nullptr)
     {
         CLog::Warning("Tween: a killed tween cannot join a sequence");
@@ -307,7 +308,7 @@ void CTweenManager::Place(CTween& sequence, CTweenHandle handle, EPlacement plac
     m_runningStale = true;  // the sequence drives it from now on
 }
 
-bool CTweenManager::CanGrow(const CTween& sequence) const
+bool CTweenManager::CanGrow(const CTweenInstance& sequence) const
 {
     if (!sequence.IsSequence())
     {
@@ -322,25 +323,25 @@ bool CTweenManager::CanGrow(const CTween& sequence) const
     return true;
 }
 
-void CTweenManager::AddInterval(CTween& sequence, float seconds)
+void CTweenManager::AddInterval(CTweenInstance& sequence, float seconds)
 {
     if (CanGrow(sequence))
         sequence.AddInterval(seconds);
 }
 
-void CTweenManager::AddCallback(CTween& sequence, CTweenCallback callback)
+void CTweenManager::AddCallback(CTweenInstance& sequence, CTweenCallback callback)
 {
     if (CanGrow(sequence))
         sequence.AddCallback(std::move(callback));
 }
 
-void CTweenManager::KillIfDone(CTween& tween)
+void CTweenManager::KillIfDone(CTweenInstance& tween)
 {
     if (!tween.m_killed && tween.m_parent == nullptr && tween.m_complete && tween.Settings.AutoKill)
         Retire(tween, true);
 }
 
-void CTweenManager::Retire(CTween& tween, bool withCallback)
+void CTweenManager::Retire(CTweenInstance& tween, bool withCallback)
 {
     CBusyScope busy(*this);
     tween.m_killed = true;
@@ -358,7 +359,8 @@ void CTweenManager::Flush()
     while (m_runningStale)
     {
         m_runningStale = false;
-        std::erase_if(m_running, [](const CTween* t) { return t->m_killed || t->m_parent != nullptr; });
+        std::erase_if(m_running,
+                      [](const CTweenInstance* t) { return t->m_killed || t->m_parent != nullptr; });
         const size_t count = m_killed.size();
         for (size_t i = 0; i < count; ++i)
             Recycle(*m_killed[i]);
@@ -367,7 +369,7 @@ void CTweenManager::Flush()
     --m_busy;
 }
 
-void CTweenManager::Recycle(CTween& tween)
+void CTweenManager::Recycle(CTweenInstance& tween)
 {
     for (const auto& item : tween.m_items)
         if (item.Tween != nullptr)

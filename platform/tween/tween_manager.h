@@ -7,8 +7,8 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "platform/tween/tween.h"
 #include "platform/tween/tween_handle.h"
+#include "platform/tween/tween_instance.h"
 #include "platform/tween/tween_track.h"
 
 namespace Platform
@@ -95,41 +95,44 @@ private:
 
     explicit CTweenManager(const CFrameClock& clock) : m_clock(clock) {}
 
-    CTween* Resolve(uint32_t slot, uint64_t serial) const;
-    CTween& Create(CTween::EKind kind, float durationSeconds);
-    CTweenHandle HandleOf(const CTween& tween) const { return CTweenHandle(tween.m_slot, tween.m_serial); }
+    CTweenInstance* Resolve(uint32_t slot, uint64_t serial) const;
+    CTweenInstance& Create(CTweenInstance::EKind kind, float durationSeconds);
+    CTweenHandle HandleOf(const CTweenInstance& tween) const
+    {
+        return CTweenHandle(tween.m_slot, tween.m_serial);
+    }
     template <typename T>
     CTweenHandle MakeTween(CTweenGetter<T> getter, CTweenSetter<T> setter, const T& end,
                            float durationSeconds);
     CTweenHandle OnObject(CTweenHandle tween, CTransform& transform);
 
     // Controls used by CTweenHandle.
-    void KillTween(CTween& tween, bool complete);
-    void CompleteTween(CTween& tween);
-    void GotoTween(CTween& tween, float seconds, bool andPlay);
-    void RewindTween(CTween& tween, bool andPlay);
-    void Place(CTween& sequence, CTweenHandle tween, EPlacement placement, float atSeconds);
-    bool CanGrow(const CTween& sequence) const;
-    void AddInterval(CTween& sequence, float seconds);
-    void AddCallback(CTween& sequence, CTweenCallback callback);
+    void KillTween(CTweenInstance& tween, bool complete);
+    void CompleteTween(CTweenInstance& tween);
+    void GotoTween(CTweenInstance& tween, float seconds, bool andPlay);
+    void RewindTween(CTweenInstance& tween, bool andPlay);
+    void Place(CTweenInstance& sequence, CTweenHandle tween, EPlacement placement, float atSeconds);
+    bool CanGrow(const CTweenInstance& sequence) const;
+    void AddInterval(CTweenInstance& sequence, float seconds);
+    void AddCallback(CTweenInstance& sequence, CTweenCallback callback);
 
-    void KillIfDone(CTween& tween);
-    void Retire(CTween& tween, bool withCallback);
+    void KillIfDone(CTweenInstance& tween);
+    void Retire(CTweenInstance& tween, bool withCallback);
     void Flush();
-    void Recycle(CTween& tween);
-    std::vector<uint32_t>& FreeList(CTween::EKind kind)
+    void Recycle(CTweenInstance& tween);
+    std::vector<uint32_t>& FreeList(CTweenInstance::EKind kind)
     {
-        return kind == CTween::EKind::Sequence ? m_freeSequences : m_freeValues;
+        return kind == CTweenInstance::EKind::Sequence ? m_freeSequences : m_freeValues;
     }
 
     const CFrameClock& m_clock;
-    std::vector<std::unique_ptr<CTween>> m_pool;  // never shrinks; tweens keep their address
+    std::vector<std::unique_ptr<CTweenInstance>> m_pool;  // never shrinks; tweens keep their address
     // Sequences come back as sequences, so their item lists keep the room they grew.
     std::vector<uint32_t> m_freeValues;
     std::vector<uint32_t> m_freeSequences;
-    std::vector<CTween*> m_running;  // tweens of their own, in the order they were made
-    std::vector<CTween*> m_killed;   // waiting for the end of the busy scope
-    bool m_runningStale = false;     // m_running holds killed tweens or ones that joined a sequence
+    std::vector<CTweenInstance*> m_running;  // tweens of their own, in the order they were made
+    std::vector<CTweenInstance*> m_killed;   // waiting for the end of the busy scope
+    bool m_runningStale = false;             // m_running holds killed tweens or ones that joined a sequence
     int m_busy = 0;
 };
 }  // namespace Platform

@@ -4,10 +4,10 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/render/draw_list.h"
-#include "platform/render/ui_resources.h"
 #include "platform/ui/ui_component.h"
 #include "platform/ui/ui_material.h"
+#include "platform/ui_render/draw_list.h"
+#include "platform/ui_render/ui_resources.h"
 
 namespace Platform
 {

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "platform/render/sprite_catalogue.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui_render/sprite_catalogue.h"
 
 namespace Platform
 {

@@ -7,7 +7,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/object/component.h"
-#include "platform/render/rect.h"
+#include "platform/ui_render/rect.h"
 
 namespace Platform
 {

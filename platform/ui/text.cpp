@@ -1,7 +1,7 @@
 #include "platform/ui/text.h"
 
-#include "platform/render/fixed_font.h"
 #include "platform/ui/ui_system.h"
+#include "platform/ui_render/fixed_font.h"
 
 namespace Platform
 {

@@ -7,10 +7,10 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/render/font.h"
-#include "platform/render/rect.h"
 #include "platform/ui/alignment.h"
 #include "platform/ui/rich_text.h"
+#include "platform/ui_render/font.h"
+#include "platform/ui_render/rect.h"
 
 namespace Platform
 {

@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "platform/render/draw_list.h"
-#include "platform/render/ui_renderer.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/raycast_result.h"
-#include "platform/ui/screen.h"
+#include "platform/ui/screen_metrics.h"
 #include "platform/ui/ui_tree.h"
+#include "platform/ui_render/draw_list.h"
+#include "platform/ui_render/ui_renderer.h"
 
 namespace Platform
 {
@@ -35,8 +35,8 @@ public:
     // Null when none exists.
     static CUiSystem* Current();
 
-    CScreen& Screen() { return m_screen; }
-    const CScreen& Screen() const { return m_screen; }
+    CScreenMetrics& Screen() { return m_screen; }
+    const CScreenMetrics& Screen() const { return m_screen; }
     const CUiResources& Resources() const { return m_renderer.Resources(); }
     bool IsPointerOverUi() const { return m_events.IsPointerOverUi(); }
     bool WasConsumed(size_t inputIndex) const { return m_events.WasConsumed(inputIndex); }
@@ -60,7 +60,7 @@ private:
     const IWindow& m_window;
     const IInputSource* m_input = nullptr;  // null: the window's reports
     IUiRenderer& m_renderer;
-    CScreen m_screen;
+    CScreenMetrics m_screen;
     std::vector<CCanvas*> m_canvases;
     CUiTree m_tree;
     CEventSystem m_events;

@@ -4,9 +4,9 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/render/rect.h"
 #include "platform/ui/raycast_result.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui_render/rect.h"
 
 namespace Platform
 {

@@ -11,7 +11,7 @@
 #include "platform/core/quit_request.h"
 #include "platform/input/scripted_input_source.h"
 #include "platform/render3d/image.h"
-#include "platform/ui/button.h"
+#include "platform/ui/clickable.h"
 #include "services/ads_manager_pexora.h"
 #include "tests/app/scratch_folder.h"
 #include "tests/common/gl_window.h"

@@ -9,8 +9,8 @@
 #include "game/model/layer.h"
 #include "game/model/ui_pointer_raycaster.h"
 #include "platform/input/scripted_input_source.h"
-#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/clickable.h"
 #include "platform/ui/image.h"
 #include "platform/window/headless_window.h"
 #include "tests/app/scratch_folder.h"
@@ -59,7 +59,7 @@ protected:
         button = &world.CreateObject("Button", &canvas);
         button->SetLayer(Pexora::CLayer::UI);
         button->AddComponent<Platform::CImage>()->RectTransform()->SetSizeDelta({400.0f, 200.0f});
-        button->AddComponent<Platform::CButton>()->OnClick().AddListener([this] { ++clicks; });
+        button->AddComponent<Platform::CClickable>()->OnClick().AddListener([this] { ++clicks; });
         world.CreateObject("Action").AddComponent<CFrameAction>(std::move(action));
     }
 

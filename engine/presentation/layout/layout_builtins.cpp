@@ -11,10 +11,9 @@
 #include "engine/presentation/rotate_tween_one_dimensional.h"
 #include "engine/presentation/scale_tween.h"
 #include "engine/presentation/tweener.h"
-#include "platform/render/placeholder_sprites.h"
-#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/clickable.h"
 #include "platform/ui/content_size_fitter.h"
 #include "platform/ui/grid_layout_group.h"
 #include "platform/ui/image.h"
@@ -26,6 +25,7 @@
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "platform/ui_render/placeholder_sprites.h"
 
 namespace VelmoEngine
 {
@@ -167,7 +167,7 @@ void Button(const CLayoutFields& f, CObject* object)
     f.Field("interactable", interactable);
     if (object == nullptr)
         return;
-    auto* button = object->AddComponent<Platform::CButton>();
+    auto* button = object->AddComponent<Platform::CClickable>();
     button->SetColors(colors);
     button->SetInteractable(interactable);
 }

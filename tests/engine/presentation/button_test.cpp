@@ -6,7 +6,7 @@
 
 #include "engine/presentation/multi_graphic_button.h"
 #include "engine/presentation/ui_button_interactable.h"
-#include "platform/render/placeholder_sprites.h"
+#include "platform/ui_render/placeholder_sprites.h"
 #include "tests/platform/ui/ui_harness.h"
 
 namespace
@@ -175,14 +175,14 @@ class UiButtonInteractableTest : public ::testing::Test
 protected:
     UiButtonInteractableTest()
     {
-        button = parts.Face->Object().AddComponent<Platform::CButton>();
+        button = parts.Face->Object().AddComponent<Platform::CClickable>();
         interactable = parts.Face->Object().AddComponent<VelmoEngine::CUiButtonInteractable>();
     }
 
     CUiHarness harness;
     Platform::CCanvas& canvas = harness.MakeCanvas();
     SButtonParts parts = MakeParts(harness, canvas.Object());
-    Platform::CButton* button = nullptr;
+    Platform::CClickable* button = nullptr;
     VelmoEngine::CUiButtonInteractable* interactable = nullptr;
 };
 

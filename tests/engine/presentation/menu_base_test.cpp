@@ -8,8 +8,8 @@
 #include "engine/presentation/ui_submenu_items.h"
 #include "engine/presentation/ui_submenu_skip_auto_interactable_button_behaviour.h"
 #include "engine/presentation/ui_submenu_skip_auto_static_scale_text_behaviour.h"
-#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/clickable.h"
 #include "platform/ui/graphic_raycaster.h"
 #include "platform/ui/linear_layout_group.h"
 #include "platform/ui/text.h"
@@ -39,9 +39,9 @@ class CAutoEnablePart final : public Platform::CComponent, public VelmoEngine::I
 class MenuBaseTest : public MenuFixture
 {
 protected:
-    Platform::CButton* AddButton(Platform::CObject& parent, const std::string& name)
+    Platform::CClickable* AddButton(Platform::CObject& parent, const std::string& name)
     {
-        return world.CreateObject(name, &parent).AddComponent<Platform::CButton>();
+        return world.CreateObject(name, &parent).AddComponent<Platform::CClickable>();
     }
 };
 
@@ -124,8 +124,8 @@ TEST_F(MenuBaseTest, KillMenuClosesAtOnceWithTheCloseSteps)
 TEST_F(MenuBaseTest, ButtonsAreLockedWhileTheMenuMovesExceptSkippedOnes)
 {
     CRecordingMenu* menu = AddSceneMenu(1, "Menu", 1, 1);
-    Platform::CButton* play = AddButton(menu->Object(), "Play");
-    Platform::CButton* skipped = AddButton(menu->Object(), "Skipped");
+    Platform::CClickable* play = AddButton(menu->Object(), "Play");
+    Platform::CClickable* skipped = AddButton(menu->Object(), "Skipped");
     skipped->Object().AddComponent<VelmoEngine::CUiSubmenuSkipAutoInteractableButtonBehaviour>();
     skipped->SetInteractable(false);
     manager->Init();
@@ -338,7 +338,7 @@ TEST_F(MenuBaseTest, EnginePartsFollowTheirMenu)
     CRecordingMenu* menu = AddSceneMenu(1, "Menu", 1, 1);
     Platform::CObject& buttonObject = world.CreateObject("Close", &menu->Object());
     buttonObject.AddComponent<VelmoEngine::CMenuAutoDisableButton>();
-    Platform::CButton* button = buttonObject.AddComponent<Platform::CButton>();
+    Platform::CClickable* button = buttonObject.AddComponent<Platform::CClickable>();
     buttonObject.AddComponent<VelmoEngine::CUiSubmenuSkipAutoInteractableButtonBehaviour>();
     Platform::CObject& decoration = world.CreateObject("Decoration", &menu->Object());
     decoration.AddComponent<VelmoEngine::CUiMenuAutoDisableObject>();

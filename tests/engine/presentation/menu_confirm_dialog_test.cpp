@@ -62,7 +62,7 @@ protected:
             Platform::CObject& buttonObject = world.CreateObject("Button", &object);
             buttonObject.AddComponent<Platform::CImage>()->SetSprite(kDefaultSprite);
             world.CreateObject("Label", &buttonObject).AddComponent<Platform::CText>();
-            dialog->buttons.push_back({id, buttonObject.AddComponent<Platform::CButton>()});
+            dialog->buttons.push_back({id, buttonObject.AddComponent<Platform::CClickable>()});
         }
         manager->inGameMenus.push_back(dialog);
         BeforeInit();

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "platform/render/placeholder_sprites.h"
+#include "platform/ui_render/placeholder_sprites.h"
 #include "tests/common/log_capture.h"
 #include "tests/platform/ui/ui_harness.h"
 

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "platform/render/placeholder_sprites.h"
+#include "platform/ui_render/placeholder_sprites.h"
 #include "tests/platform/ui/ui_harness.h"
 
 namespace

@@ -5,7 +5,7 @@
 #include "engine/presentation/anim_event.h"
 #include "engine/presentation/switch_button_image.h"
 #include "engine/presentation/ui_checkbox.h"
-#include "platform/render/placeholder_sprites.h"
+#include "platform/ui_render/placeholder_sprites.h"
 #include "tests/engine/foundation/translation_fixture.h"
 
 namespace
@@ -21,8 +21,8 @@ protected:
     T& MakeSwitch()
     {
         Platform::CObject& object = m_world.CreateObject("Switch");
-        previous = object.AddComponent<Platform::CButton>();
-        next = m_world.CreateObject("Next", &object).AddComponent<Platform::CButton>();
+        previous = object.AddComponent<Platform::CClickable>();
+        next = m_world.CreateObject("Next", &object).AddComponent<Platform::CClickable>();
         label = m_world.CreateObject("Label", &object).AddComponent<Platform::CText>();
         T* switcher = m_world.CreateObject("Options", &object).AddComponent<T>();
         switcher->SetButtons(previous, next);
@@ -30,8 +30,8 @@ protected:
         return *switcher;
     }
 
-    Platform::CButton* previous = nullptr;
-    Platform::CButton* next = nullptr;
+    Platform::CClickable* previous = nullptr;
+    Platform::CClickable* next = nullptr;
     Platform::CText* label = nullptr;
 };
 

@@ -7,7 +7,7 @@
 
 #include "engine/presentation/ui_image.h"
 #include "platform/object/world.h"
-#include "platform/render/placeholder_sprites.h"
+#include "platform/ui_render/placeholder_sprites.h"
 #include "tests/common/allocation_counter.h"
 
 namespace

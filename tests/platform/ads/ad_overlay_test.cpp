@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/device/device.h"
-#include "platform/ui/button.h"
+#include "platform/ui/clickable.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "tests/common/allocation_counter.h"
@@ -112,7 +112,7 @@ TEST_F(AdOverlayTest, TakesEveryPressWhileAnAdPlays)
     Platform::CCanvas& game = harness.MakeCanvas("Game", 100);
     auto& below = harness.MakeElement<Platform::CImage>("Board", game.Object(), {1080.0f, 1920.0f});
     int clicks = 0;
-    below.Object().AddComponent<Platform::CButton>()->OnClick().AddListener([&clicks] { ++clicks; });
+    below.Object().AddComponent<Platform::CClickable>()->OnClick().AddListener([&clicks] { ++clicks; });
     const glm::vec2 middle{270.0f, 480.0f};
     sdk->ShowRewardedVideo();
     harness.Frame();
@@ -136,7 +136,7 @@ TEST_F(AdOverlayTest, TheProcessingScreenTakesEveryPressWhileItsOwnerShowsIt)
     Platform::CCanvas& game = harness.MakeCanvas("Game", 100);
     auto& below = harness.MakeElement<Platform::CImage>("Board", game.Object(), {1080.0f, 1920.0f});
     int clicks = 0;
-    below.Object().AddComponent<Platform::CButton>()->OnClick().AddListener([&clicks] { ++clicks; });
+    below.Object().AddComponent<Platform::CClickable>()->OnClick().AddListener([&clicks] { ++clicks; });
     const glm::vec2 middle{270.0f, 480.0f};
     EXPECT_FALSE(overlay.ProcessingScreen().ActiveSelf());
 

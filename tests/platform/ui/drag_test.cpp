@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/button.h"
+#include "platform/ui/clickable.h"
 #include "platform/ui/image.h"
 #include "platform/ui/mask.h"
 #include "platform/ui/scroll_rect.h"
@@ -77,7 +77,7 @@ protected:
         CImage& row = harness.MakeElement<CImage>("Row", content->Object(), {300.0f, 100.0f});
         row.RectTransform()->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
         row.RectTransform()->SetAnchoredPosition({0.0f, -50.0f});
-        button = row.Object().AddComponent<Platform::CButton>();
+        button = row.Object().AddComponent<Platform::CClickable>();
         button->OnClick().AddListener([this] { ++clicks; });
         harness.Frame();
     }
@@ -105,7 +105,7 @@ protected:
     Platform::CCanvas& canvas = harness.MakeCanvas();
     Platform::CScrollRect* scroll = nullptr;
     Platform::CRectTransform* content = nullptr;
-    Platform::CButton* button = nullptr;
+    Platform::CClickable* button = nullptr;
     int clicks = 0;
     static constexpr glm::vec2 kRow{270.0f, 555.0f};  // the row, 25 points below the viewport's top
 };

@@ -3,10 +3,10 @@
 #include <glm/glm.hpp>
 
 #include "platform/object/world.h"
-#include "platform/render/null_ui_renderer.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_system.h"
+#include "platform/ui_render/null_ui_renderer.h"
 #include "platform/window/headless_window.h"
 
 namespace PexoraTest

@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/render/placeholder_sprites.h"
-#include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/clickable.h"
 #include "platform/ui/image.h"
 #include "platform/ui/linear_layout_group.h"
 #include "platform/ui/mask.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/text.h"
+#include "platform/ui_render/placeholder_sprites.h"
 #include "tests/platform/ui/ui_harness.h"
 
 namespace PexoraTest
@@ -88,7 +88,7 @@ inline SUiTestScreen BuildUiTestScreen(CUiHarness& harness, int rows)
     {
         CImage& item = sliced("Row", content.Object(), {960.0f, SUiTestScreen::kRowHeight}, {0.0f, 0.0f},
                               EPlaceholderSprite::Button);
-        item.Object().AddComponent<Platform::CButton>();
+        item.Object().AddComponent<Platform::CClickable>();
         CImage& timer = harness.MakeElement<CImage>("Timer", item.Object(), {80.0f, 80.0f}, {-420.0f, 0.0f});
         timer.SetType(EImageType::Filled);
         timer.SetFillMethod(Platform::EFillMethod::Radial360);
@@ -108,7 +108,7 @@ inline SUiTestScreen BuildUiTestScreen(CUiHarness& harness, int rows)
     for (const char* name : {"Shop", "Upgrades", "World", "Collections", "Challenges"})
     {
         CImage& tab = sliced(name, tabs, {0.0f, 0.0f}, {0.0f, 0.0f}, EPlaceholderSprite::Button);
-        tab.Object().AddComponent<Platform::CButton>();
+        tab.Object().AddComponent<Platform::CClickable>();
         label("Label", tab.Object(), {180.0f, 60.0f}, {0.0f, -40.0f}, std::string("<b>") + name + "</b>");
     }
     return screen;

@@ -11,9 +11,9 @@
 #include "engine/presentation/tweener.h"
 #include "platform/object/templates.h"
 #include "platform/object/world.h"
-#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/clickable.h"
 #include "platform/ui/image.h"
 #include "platform/ui/linear_layout_group.h"
 #include "platform/ui/scroll_rect.h"
@@ -31,7 +31,7 @@ class CFakeMenuPart final : public Platform::CComponent
 {
 public:
     int poolSize = 10;
-    Platform::CButton* button = nullptr;
+    Platform::CClickable* button = nullptr;
     CFakeMenuPart* sibling = nullptr;
     int poolSizeAtCreate = -1;
 
@@ -171,7 +171,8 @@ TEST_F(LayoutTest, GoodLayoutBuildsItsTreeAndBindsGameComponentsByName)
     const auto* image = play->GetComponent<Platform::CImage>();
     EXPECT_EQ(image->Type(), Platform::EImageType::Sliced);
     EXPECT_EQ(image->Color(), glm::vec4(1.0f, 0.5f, 0.0f, 1.0f));
-    EXPECT_EQ(play->GetComponent<Platform::CButton>()->Colors().Pressed, glm::vec4(0.5f, 0.5f, 0.5f, 1.0f));
+    EXPECT_EQ(play->GetComponent<Platform::CClickable>()->Colors().Pressed,
+              glm::vec4(0.5f, 0.5f, 0.5f, 1.0f));
     const auto* tweener = play->GetComponent<VelmoEngine::CTweener>();
     ASSERT_NE(tweener, nullptr);
     EXPECT_NE(tweener->tween, nullptr);
@@ -187,7 +188,7 @@ TEST_F(LayoutTest, GoodLayoutBuildsItsTreeAndBindsGameComponentsByName)
     ASSERT_NE(part, nullptr);
     EXPECT_EQ(part->poolSize, 3);
     EXPECT_EQ(part->poolSizeAtCreate, 3) << "bound before it was attached";
-    EXPECT_EQ(part->button, play->GetComponent<Platform::CButton>());
+    EXPECT_EQ(part->button, play->GetComponent<Platform::CClickable>());
     EXPECT_EQ(part->sibling, label->GetComponent<CFakeMenuPart>());
     EXPECT_EQ(part->sibling->poolSize, 10);
     Platform::CTemplateRegistry::Unregister("Menus/Test");

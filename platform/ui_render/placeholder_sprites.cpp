@@ -1,0 +1,235 @@
+#include "platform/ui_render/placeholder_sprites.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+
+namespace Platform
+{
+namespace
+{
+constexpr int kSliceSize = 64;         // panels and buttons [Units: px]
+constexpr float kSliceBorder = 24.0f;  // unstretched edge of panels and buttons [Units: px]
+constexpr int kIconSize = 128;         // round shapes and icons [Units: px]
+
+// Signed distances in pixels, negative inside.
+float RoundedBox(glm::vec2 p, glm::vec2 centre, glm::vec2 half, float radius)
+{
+    const glm::vec2 q = glm::abs(p - centre) - (half - radius);
+    return glm::length(glm::max(q, 0.0f)) + std::min(std::max(q.x, q.y), 0.0f) - radius;
+}
+
+float Disc(glm::vec2 p, glm::vec2 centre, float radius)
+{
+    return glm::length(p - centre) - radius;
+}
+
+// Close enough for the small ellipses of an icon.
+float Ellipse(glm::vec2 p, glm::vec2 centre, glm::vec2 radii)
+{
+    return (glm::length((p - centre) / radii) - 1.0f) * std::min(radii.x, radii.y);
+}
+
+float Capsule(glm::vec2 p, glm::vec2 a, glm::vec2 b, float radius)
+{
+    const glm::vec2 ab = b - a;
+    const float t = std::clamp(glm::dot(p - a, ab) / glm::dot(ab, ab), 0.0f, 1.0f);
+    return glm::length(p - (a + ab * t)) - radius;
+}
+
+float Rhombus(glm::vec2 p, glm::vec2 centre, glm::vec2 half)
+{
+    const glm::vec2 q = glm::abs(p - centre);
+    return (q.x * half.y + q.y * half.x - half.x * half.y) / glm::length(half);
+}
+
+uint32_t Pack(glm::vec3 colour, float alpha)
+{
+    const auto byte = [](float v)
+    { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    // Bytes in memory R, G, B, A on a little-endian machine.
+    return byte(colour.r) | byte(colour.g) << 8 | byte(colour.b) << 16 | byte(alpha) << 24;
+}
+
+// Shape gives the signed distance at a pixel centre (y down from the top row) and the colour there.
+template <typename Shape>
+SSprite Rasterise(int size, float border, Shape&& shape)
+{
+    SSprite sprite;
+    sprite.Size = {size, size};
+    sprite.Border = glm::vec4(border);
+    sprite.Rgba.resize(static_cast<size_t>(size * size));
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+        {
+            glm::vec3 colour(1.0f);
+            const float distance = shape(glm::vec2(x + 0.5f, y + 0.5f), colour);
+            sprite.Rgba[static_cast<size_t>(y * size + x)] = Pack(colour, 0.5f - distance);
+        }
+    return sprite;
+}
+
+SSprite Panel()
+{
+    constexpr glm::vec2 kCentre(kSliceSize * 0.5f);
+    return Rasterise(kSliceSize, kSliceBorder,
+                     [&](glm::vec2 p, glm::vec3&) { return RoundedBox(p, kCentre, kCentre - 1.0f, 20.0f); });
+}
+
+SSprite Button()
+{
+    constexpr glm::vec2 kCentre(kSliceSize * 0.5f);
+    constexpr float kLipTop = kSliceSize - 10.0f;  // the shaded lower edge starts here
+    return Rasterise(kSliceSize, kSliceBorder,
+                     [&](glm::vec2 p, glm::vec3& colour)
+                     {
+                         colour = glm::vec3(p.y > kLipTop ? 0.72f : 1.0f);
+                         return RoundedBox(p, kCentre, kCentre - 1.0f, 18.0f);
+                     });
+}
+
+SSprite Circle()
+{
+    constexpr glm::vec2 kCentre(kIconSize * 0.5f);
+    return Rasterise(kIconSize, 0.0f,
+                     [&](glm::vec2 p, glm::vec3&) { return Disc(p, kCentre, kIconSize * 0.5f - 1.0f); });
+}
+
+SSprite Coin()
+{
+    constexpr glm::vec2 kCentre(kIconSize * 0.5f);
+    return Rasterise(kIconSize, 0.0f,
+                     [&](glm::vec2 p, glm::vec3& colour)
+                     {
+                         const bool face = Disc(p, kCentre, 48.0f) < 0.0f;
+                         const bool mark = RoundedBox(p, kCentre, {7.0f, 28.0f}, 5.0f) < 0.0f;
+                         colour = mark   ? glm::vec3(1.0f, 0.93f, 0.55f)
+                                  : face ? glm::vec3(1.0f, 0.8f, 0.25f)
+                                         : glm::vec3(0.82f, 0.56f, 0.1f);
+                         return Disc(p, kCentre, kIconSize * 0.5f - 2.0f);
+                     });
+}
+
+SSprite Crystal()
+{
+    constexpr glm::vec2 kCentre(kIconSize * 0.5f);
+    return Rasterise(kIconSize, 0.0f,
+                     [&](glm::vec2 p, glm::vec3& colour)
+                     {
+                         // Three facets: a light crown, a lit left side and a shaded right side.
+                         const bool crown = p.y < kCentre.y - 20.0f;
+                         colour = crown             ? glm::vec3(0.7f, 0.92f, 1.0f)
+                                  : p.x < kCentre.x ? glm::vec3(0.4f, 0.78f, 1.0f)
+                                                    : glm::vec3(0.2f, 0.5f, 0.95f);
+                         return Rhombus(p, kCentre, {48.0f, 60.0f});
+                     });
+}
+
+SSprite UnitIcon()
+{
+    constexpr float kMid = kIconSize * 0.5f;
+    return Rasterise(
+        kIconSize, 0.0f,
+        [&](glm::vec2 p, glm::vec3& colour)
+        {
+            colour = glm::vec3(0.28f, 0.16f, 0.08f);
+            float d = Disc(p, {kMid, 28.0f}, 14.0f);
+            d = std::min(d, Ellipse(p, {kMid, 56.0f}, {11.0f, 15.0f}));
+            d = std::min(d, Ellipse(p, {kMid, 92.0f}, {21.0f, 27.0f}));
+            for (const float side : {-1.0f, 1.0f})
+            {
+                d = std::min(d, Capsule(p, {kMid, 20.0f}, {kMid + side * 18.0f, 4.0f}, 2.0f));
+                for (const float y : {48.0f, 56.0f, 64.0f})
+                    d = std::min(d,
+                                 Capsule(p, {kMid, y}, {kMid + side * 44.0f, y + (y - 56.0f) * 2.5f}, 2.5f));
+            }
+            return d;
+        });
+}
+SSprite PointingHand()
+{
+    return Rasterise(kIconSize, 0.0f,
+                     [&](glm::vec2 p, glm::vec3& colour)
+                     {
+                         colour = glm::vec3(1.0f, 0.86f, 0.72f);
+                         // A raised index finger over a closed palm.
+                         const float finger = Capsule(p, {52.0f, 14.0f}, {52.0f, 70.0f}, 11.0f);
+                         const float palm = RoundedBox(p, {68.0f, 92.0f}, {30.0f, 28.0f}, 14.0f);
+                         return std::min(finger, palm);
+                     });
+}
+
+// An ant of a family, lighter the higher its rank, at half the icon size so all ranks fit the atlas.
+SSprite Ant(glm::vec3 familyColour, int rank)
+{
+    constexpr int kTopRank = 20;
+    const SSprite full = UnitIcon();
+    const glm::vec3 colour =
+        glm::mix(familyColour, glm::vec3(1.0f, 0.9f, 0.5f), 0.6f * float(rank) / kTopRank);
+    SSprite sprite;
+    sprite.Size = full.Size / 2;
+    sprite.Rgba.resize(static_cast<size_t>(sprite.Size.x * sprite.Size.y));
+    for (int y = 0; y < sprite.Size.y; ++y)
+        for (int x = 0; x < sprite.Size.x; ++x)
+        {
+            const uint32_t alpha = full.Rgba[static_cast<size_t>(2 * y * full.Size.x + 2 * x)] & 0xFF000000u;
+            sprite.Rgba[static_cast<size_t>(y * sprite.Size.x + x)] = Pack(colour, 0.0f) | alpha;
+        }
+    return sprite;
+}
+
+void AddUnitSprites(CSpriteCatalogue& catalogue)
+{
+    constexpr int kRanks = 20;
+    const struct
+    {
+        const char* Family;
+        glm::vec3 Colour;
+    } families[] = {{"Melee", {0.45f, 0.25f, 0.1f}}, {"Range", {0.2f, 0.45f, 0.2f}}};
+    for (const auto& family : families)
+        for (int rank = 1; rank <= kRanks; ++rank)
+        {
+            std::string name = std::string("Sprites/Units/") + family.Family + (rank < 10 ? "_0" : "_") +
+                               std::to_string(rank);
+            catalogue.Add(SpriteIdOf(name), Ant(family.Colour, rank));
+            catalogue.Add(SpriteIdOf(name + "_Icon"), Ant(family.Colour, rank));
+        }
+}
+
+void AddCurrencySprites(CSpriteCatalogue& catalogue)
+{
+    for (const char* size : {"", "_Small", "_Medium", "_Big"})
+    {
+        catalogue.Add(SpriteIdOf(std::string("Sprites/Currency/Coin") + size), Coin());
+        catalogue.Add(SpriteIdOf(std::string("Sprites/Currency/Crystal") + size), Crystal());
+    }
+}
+}  // namespace
+
+std::optional<uint32_t> FindPlaceholderSprite(std::string_view name)
+{
+    static constexpr std::pair<std::string_view, EPlaceholderSprite> kNames[] = {
+        {"Panel", EPlaceholderSprite::Panel},     {"Button", EPlaceholderSprite::Button},
+        {"Circle", EPlaceholderSprite::Circle},   {"Coin", EPlaceholderSprite::Coin},
+        {"Crystal", EPlaceholderSprite::Crystal}, {"UnitIcon", EPlaceholderSprite::UnitIcon},
+    };
+    for (const auto& [text, sprite] : kNames)
+        if (text == name)
+            return SpriteId(sprite);
+    return std::nullopt;
+}
+
+void AddPlaceholderSprites(CSpriteCatalogue& catalogue)
+{
+    catalogue.Add(SpriteId(EPlaceholderSprite::Panel), Panel());
+    catalogue.Add(SpriteId(EPlaceholderSprite::Button), Button());
+    catalogue.Add(SpriteId(EPlaceholderSprite::Circle), Circle());
+    catalogue.Add(SpriteId(EPlaceholderSprite::Coin), Coin());
+    catalogue.Add(SpriteId(EPlaceholderSprite::Crystal), Crystal());
+    catalogue.Add(SpriteId(EPlaceholderSprite::UnitIcon), UnitIcon());
+    catalogue.Add(SpriteIdOf(kPointingHandSprite), PointingHand());
+    AddCurrencySprites(catalogue);
+    AddUnitSprites(catalogue);
+}
+}  // namespace Platform
