@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "app/quit_signals.h"
-#include "game/model/game_platform.h"
+#include "game/model/systems/game_platform.h"
 #include "game/root/game_content.h"
 #include "platform/audio/audio_device.h"
 #include "platform/audio/silent_audio_backend.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/model/ui_pointer_raycaster.h"
+#include "game/model/input/ui_pointer_raycaster.h"
 #include "platform/ui/raycast_result.h"
 
 namespace Platform

@@ -10,7 +10,7 @@
 #include <DetourCrowd.h>
 #include <benchmark/benchmark.h>
 
-#include "game/battle/arena_scene.h"
+#include "game/battle/arena/arena_scene.h"
 #include "tests/game/battle/battle_arena.h"
 
 namespace

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/model/enum_table.h"
+#include "game/model/config/enum_table.h"
 
 namespace Pexora
 {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/foundation/event.h"
+#include "engine/foundation/events/event.h"
 #include "platform/ads/ad_sdk.h"
 #include "platform/routines/routine.h"
 #include "services/ads_banner_state.h"

@@ -1,6 +1,6 @@
 #include "services/ads_banner_graphics.h"
 
-#include "engine/foundation/utils.h"
+#include "engine/foundation/core/utils.h"
 #include "platform/device/graphics_settings.h"
 #include "platform/object/object.h"
 #include "services/ads_manager_pexora.h"

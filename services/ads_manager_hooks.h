@@ -3,8 +3,8 @@
 #include <functional>
 #include <string_view>
 
-#include "game/model/config_field_enums.h"
-#include "game/model/config_ids.h"
+#include "game/model/config/config_field_enums.h"
+#include "game/model/config/config_ids.h"
 
 namespace Pexora
 {

@@ -3,7 +3,7 @@
 #include <limits>
 #include <string>
 
-#include "game/model/layer.h"
+#include "game/model/input/layer.h"
 #include "platform/ads/ad_overlay.h"
 #include "services/ads_banner_graphics.h"
 #include "services/ads_settings.h"

@@ -5,10 +5,10 @@
 #include <memory>
 #include <span>
 
-#include "engine/foundation/ads_manager_base.h"
-#include "engine/foundation/iron_source_ads_behaviour.h"
-#include "game/model/config_field_enums.h"
-#include "game/model/player_data_enums.h"
+#include "engine/foundation/ads/ads_manager_base.h"
+#include "engine/foundation/ads/iron_source_ads_behaviour.h"
+#include "game/model/config/config_field_enums.h"
+#include "game/model/player_data/player_data_enums.h"
 #include "services/ad_source_interest.h"
 #include "services/ads_banner.h"
 #include "services/ads_manager_hooks.h"

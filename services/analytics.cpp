@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/foundation/analytics_bridge.h"
-#include "engine/foundation/analytics_provider_firebase.h"
+#include "engine/foundation/services/analytics_bridge.h"
+#include "engine/foundation/services/analytics_provider_firebase.h"
 #include "platform/device/device.h"
 #include "platform/object/world.h"
 #include "platform/services/services.h"

@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "game/model/config_field_enums.h"
-#include "game/model/config_ids.h"
-#include "game/model/player_data_enums.h"
+#include "game/model/config/config_field_enums.h"
+#include "game/model/config/config_ids.h"
+#include "game/model/player_data/player_data_enums.h"
 #include "services/ad_source_interest.h"
 #include "services/in_app_update_state.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/model/config_field_enums.h"
+#include "game/model/config/config_field_enums.h"
 
 namespace Pexora
 {

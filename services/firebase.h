@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/foundation/firebase.h"
+#include "engine/foundation/services/firebase.h"
 #include "services/remote_config_pexora.h"
 
 namespace Pexora

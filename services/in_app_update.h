@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/foundation/event.h"
+#include "engine/foundation/events/event.h"
 #include "platform/object/component.h"
 #include "platform/services/app_update_service.h"
 

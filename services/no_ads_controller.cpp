@@ -1,7 +1,7 @@
 #include "services/no_ads_controller.h"
 
-#include "game/model/player_data_manager.h"
-#include "game/model/player_data_store.h"
+#include "game/model/player_data/player_data_manager.h"
+#include "game/model/player_data/player_data_store.h"
 #include "services/ads_manager_pexora.h"
 
 namespace Pexora

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/model/config_ids.h"
+#include "game/model/config/config_ids.h"
 #include "platform/object/component.h"
 #include "platform/object/life_token.h"
 

@@ -1,6 +1,6 @@
 #include "services/notifications_pexora.h"
 
-#include "engine/foundation/platform_flags.h"
+#include "engine/foundation/core/platform_flags.h"
 #include "platform/services/notification_record.h"
 
 namespace Pexora

@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "engine/foundation/notification_provider_extended.h"
-#include "engine/foundation/notification_provider_native.h"
-#include "engine/foundation/notifications.h"
+#include "engine/foundation/services/notification_provider_extended.h"
+#include "engine/foundation/services/notification_provider_native.h"
+#include "engine/foundation/services/notifications.h"
 
 namespace Pexora
 {

@@ -1,6 +1,6 @@
 #include "services/remote_config_pexora.h"
 
-#include "game/model/config_remote.h"
+#include "game/model/config/config_remote.h"
 
 namespace Pexora
 {

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "engine/foundation/firebase_remote_config_base.h"
-#include "game/model/config_field_enums.h"
+#include "engine/foundation/services/firebase_remote_config_base.h"
+#include "game/model/config/config_field_enums.h"
 
 namespace Pexora
 {

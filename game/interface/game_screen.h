@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "game/battle/arena_screen.h"
-#include "game/model/config_field_enums.h"
-#include "game/model/screen_transition.h"
+#include "game/battle/arena/arena_screen.h"
+#include "game/model/config/config_field_enums.h"
+#include "game/model/systems/screen_transition.h"
 #include "platform/object/component.h"
 
 namespace Pexora

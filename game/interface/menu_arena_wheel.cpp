@@ -1,6 +1,6 @@
 #include "game/interface/menu_arena_wheel.h"
 
-#include "game/model/player_data_manager.h"
+#include "game/model/player_data/player_data_manager.h"
 
 namespace Pexora
 {

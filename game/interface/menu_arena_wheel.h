@@ -3,9 +3,9 @@
 #include <functional>
 #include <utility>
 
-#include "game/battle/arena_reward_wheel.h"
-#include "game/model/config_field_enums.h"
-#include "game/model/currency.h"
+#include "game/battle/arena/arena_reward_wheel.h"
+#include "game/model/config/config_field_enums.h"
+#include "game/model/config/currency.h"
 
 namespace Pexora
 {

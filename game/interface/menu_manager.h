@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "game/battle/arena_menus.h"
+#include "game/battle/arena/arena_menus.h"
 #include "game/interface/menu_arena_wheel.h"
 #include "platform/object/component.h"
 

@@ -2,7 +2,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/foundation/extension.h"
+#include "engine/foundation/core/extension.h"
 #include "game/interface/ui_floating_hand_manager.h"
 #include "platform/object/object.h"
 #include "platform/tween/tween_manager.h"

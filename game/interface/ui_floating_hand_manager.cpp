@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/interface/ui_floating_hand.h"
-#include "game/model/camera_controller.h"
+#include "game/model/camera/camera_controller.h"
 #include "platform/core/log.h"
 #include "platform/object/object.h"
 #include "platform/ui/canvas.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/foundation/config_version.h"
-#include "engine/foundation/platform_flags.h"
-#include "game/model/player_data_manager.h"
+#include "engine/foundation/config/config_version.h"
+#include "engine/foundation/core/platform_flags.h"
+#include "game/model/player_data/player_data_manager.h"
 
 namespace Pexora
 {

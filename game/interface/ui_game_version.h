@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/presentation/ui_text.h"
+#include "engine/presentation/widgets/ui_text.h"
 #include "platform/object/component.h"
 
 namespace Pexora

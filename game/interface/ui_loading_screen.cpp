@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/foundation/extension.h"
+#include "engine/foundation/core/extension.h"
 #include "platform/object/world.h"
 
 namespace Pexora

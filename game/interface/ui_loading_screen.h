@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/foundation/event.h"
-#include "engine/presentation/ui_image.h"
+#include "engine/foundation/events/event.h"
+#include "engine/presentation/widgets/ui_image.h"
 #include "platform/object/component.h"
 
 namespace Platform

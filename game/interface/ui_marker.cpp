@@ -1,6 +1,6 @@
 #include "game/interface/ui_marker.h"
 
-#include "engine/foundation/extension.h"
+#include "engine/foundation/core/extension.h"
 #include "platform/object/object.h"
 
 namespace Pexora

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <functional>
 
-#include "engine/foundation/simple_poolable.h"
-#include "engine/presentation/ui_image.h"
-#include "engine/presentation/ui_text.h"
+#include "engine/foundation/pools/simple_poolable.h"
+#include "engine/presentation/widgets/ui_image.h"
+#include "engine/presentation/widgets/ui_text.h"
 #include "platform/object/component.h"
 
 namespace Pexora

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/foundation/simple_pool.h"
+#include "engine/foundation/pools/simple_pool.h"
 #include "game/interface/ui_marker.h"
 #include "platform/object/component.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine/foundation/numbers.h"
+#include "engine/foundation/core/numbers.h"
 #include "platform/object/world.h"
 #include "platform/ui/text.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/presentation/ui_text.h"
+#include "engine/presentation/widgets/ui_text.h"
 #include "platform/object/component.h"
 #include "platform/ui/rect_transform.h"
 

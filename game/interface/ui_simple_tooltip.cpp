@@ -1,6 +1,6 @@
 #include "game/interface/ui_simple_tooltip.h"
 
-#include "engine/foundation/translation.h"
+#include "engine/foundation/localisation/translation.h"
 #include "platform/core/format.h"
 #include "platform/core/log.h"
 #include "platform/object/object.h"

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/presentation/ui_text.h"
+#include "engine/presentation/widgets/ui_text.h"
 #include "platform/object/component.h"
 
 namespace Platform

@@ -5,10 +5,10 @@
 #include <map>
 #include <set>
 
-#include "game/battle/unit_states.h"
-#include "game/model/config_files.h"
-#include "game/model/config_reader.h"
-#include "game/model/loaded_config_tables.h"
+#include "game/battle/units/states/unit_states.h"
+#include "game/model/config/config_files.h"
+#include "game/model/config/config_reader.h"
+#include "game/model/config/loaded_config_tables.h"
 
 namespace Pexora
 {

@@ -1,9 +1,9 @@
 #include "game/root/game_arena_services.h"
 
-#include "engine/foundation/audio_source_handler.h"
-#include "game/model/audio_controller.h"
-#include "game/model/camera_controller.h"
-#include "game/model/camera_shake.h"
+#include "engine/foundation/audio/audio_source_handler.h"
+#include "game/model/audio/audio_controller.h"
+#include "game/model/camera/camera_controller.h"
+#include "game/model/camera/camera_shake.h"
 #include "game/root/base_game.h"
 #include "game/root/game_controller.h"
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <unordered_map>
 
-#include "game/battle/arena_services.h"
+#include "game/battle/arena/arena_services.h"
 
 namespace VelmoEngine
 {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/foundation/singleton.h"
+#include "engine/foundation/config/singleton.h"
 #include "platform/physics/physics_world.h"
 #include "services/defeat_interstitial.h"
 

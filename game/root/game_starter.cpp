@@ -2,10 +2,10 @@
 
 #include <exception>
 
-#include "engine/foundation/timer_extensions.h"
+#include "engine/foundation/time/timer_extensions.h"
 #include "game/interface/ui_loading_screen.h"
-#include "game/model/game_system_manager.h"
-#include "game/model/player_data_manager.h"
+#include "game/model/player_data/player_data_manager.h"
+#include "game/model/systems/game_system_manager.h"
 #include "game/root/base_game.h"
 #include "game/root/game_controller.h"
 #include "platform/core/format.h"

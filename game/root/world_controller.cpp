@@ -2,15 +2,15 @@
 
 #include <limits>
 
-#include "engine/foundation/audio_source_handler.h"
+#include "engine/foundation/audio/audio_source_handler.h"
 #include "game/interface/menu_manager.h"
-#include "game/model/audio_controller.h"
-#include "game/model/camera_controller.h"
-#include "game/model/camera_movement.h"
-#include "game/model/player_data_manager.h"
-#include "game/model/resources.h"
-#include "game/model/world.h"
-#include "game/model/world_movement.h"
+#include "game/model/audio/audio_controller.h"
+#include "game/model/camera/camera_controller.h"
+#include "game/model/camera/camera_movement.h"
+#include "game/model/config/resources.h"
+#include "game/model/player_data/player_data_manager.h"
+#include "game/model/world/world.h"
+#include "game/model/world/world_movement.h"
 #include "game/root/base_game.h"
 #include "game/root/game_controller.h"
 #include "platform/object/object.h"

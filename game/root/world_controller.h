@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/model/config_ids.h"
-#include "game/model/game_system.h"
+#include "game/model/config/config_ids.h"
+#include "game/model/systems/game_system.h"
 
 namespace VelmoEngine
 {

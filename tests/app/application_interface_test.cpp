@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "app/application.h"
-#include "game/model/game_platform.h"
-#include "game/model/layer.h"
-#include "game/model/ui_pointer_raycaster.h"
+#include "game/model/input/layer.h"
+#include "game/model/input/ui_pointer_raycaster.h"
+#include "game/model/systems/game_platform.h"
 #include "platform/input/scripted_input_source.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/clickable.h"

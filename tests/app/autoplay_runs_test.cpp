@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/application.h"
-#include "game/model/player_data_manager.h"
+#include "game/model/player_data/player_data_manager.h"
 #include "game/root/game_controller.h"
 #include "platform/core/quit_request.h"
 #include "platform/object/component.h"

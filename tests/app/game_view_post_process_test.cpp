@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "app/application.h"
-#include "engine/presentation/post_process_bloom.h"
-#include "engine/presentation/post_process_color_grade_simple.h"
-#include "engine/presentation/post_process_controller.h"
-#include "game/model/player_data_manager.h"
+#include "engine/presentation/post_process/post_process_bloom.h"
+#include "engine/presentation/post_process/post_process_color_grade_simple.h"
+#include "engine/presentation/post_process/post_process_controller.h"
+#include "game/model/player_data/player_data_manager.h"
 #include "game/root/game_controller.h"
 #include "platform/input/scripted_input_source.h"
 #include "platform/object/object.h"

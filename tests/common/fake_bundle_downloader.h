@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/foundation/bundle_downloader.h"
+#include "engine/foundation/bundles/bundle_downloader.h"
 
 namespace PexoraTest
 {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/model/layer.h"
+#include "game/model/input/layer.h"
 #include "platform/ads/ad_overlay.h"
 #include "services/defeat_interstitial.h"
 #include "tests/common/log_capture.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "game/model/player_data_manager.h"
-#include "game/model/player_data_store.h"
-#include "game/model/resources.h"
-#include "game/model/save_handler_pexora.h"
+#include "game/model/config/resources.h"
+#include "game/model/player_data/player_data_manager.h"
+#include "game/model/player_data/player_data_store.h"
+#include "game/model/player_data/save_handler_pexora.h"
 #include "services/no_ads_controller.h"
 #include "tests/services/ads_test_fixture.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/foundation/config_velmo.h"
+#include "engine/foundation/config/config_velmo.h"
 #include "platform/files/storage.h"
 #include "platform/services/device_services.h"
 #include "platform/services/notification_record.h"

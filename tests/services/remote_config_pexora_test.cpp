@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "game/model/config_remote.h"
+#include "game/model/config/config_remote.h"
 #include "platform/services/local_remote_config_service.h"
 #include "services/firebase.h"
 #include "tests/common/fake_hosted_services.h"

@@ -4,13 +4,13 @@
 #include <map>
 #include <memory>
 
-#include "engine/presentation/color_tween.h"
 #include "engine/presentation/layout/layout_text_translation.h"
-#include "engine/presentation/move_tween.h"
-#include "engine/presentation/rotate_tween.h"
-#include "engine/presentation/rotate_tween_one_dimensional.h"
-#include "engine/presentation/scale_tween.h"
-#include "engine/presentation/tweener.h"
+#include "engine/presentation/tweens/color_tween.h"
+#include "engine/presentation/tweens/move_tween.h"
+#include "engine/presentation/tweens/rotate_tween.h"
+#include "engine/presentation/tweens/rotate_tween_one_dimensional.h"
+#include "engine/presentation/tweens/scale_tween.h"
+#include "engine/presentation/tweens/tweener.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/clickable.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/foundation/text_mesh_translation_base.h"
+#include "engine/foundation/localisation/text_mesh_translation_base.h"
 
 namespace VelmoEngine
 {

@@ -1,9 +1,9 @@
 #include "tests/game/battle/battle_arena.h"
 
-#include "game/battle/arena_generator.h"
-#include "game/battle/arena_level_controller.h"
-#include "game/battle/arena_movement.h"
-#include "game/battle/arena_templates.h"
+#include "game/battle/arena/arena_level_controller.h"
+#include "game/battle/arena/arena_templates.h"
+#include "game/battle/board/arena_generator.h"
+#include "game/battle/board/arena_movement.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/object/object.h"

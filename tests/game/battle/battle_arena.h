@@ -4,18 +4,18 @@
 #include <cstdint>
 #include <span>
 
-#include "game/battle/arena.h"
-#include "game/battle/arena_grid.h"
-#include "game/battle/arena_nav_mesh.h"
-#include "game/battle/arena_services.h"
-#include "game/battle/particle_system_manager.h"
-#include "game/battle/projectile_manager.h"
-#include "game/battle/unit_base.h"
-#include "game/battle/unit_manager.h"
-#include "game/model/economy_controller.h"
-#include "game/model/player_data_manager.h"
-#include "game/model/resources.h"
-#include "game/model/save_handler_pexora.h"
+#include "game/battle/arena/arena.h"
+#include "game/battle/arena/arena_services.h"
+#include "game/battle/board/arena_grid.h"
+#include "game/battle/board/arena_nav_mesh.h"
+#include "game/battle/effects/particle_system_manager.h"
+#include "game/battle/projectiles/projectile_manager.h"
+#include "game/battle/units/unit_base.h"
+#include "game/battle/units/unit_manager.h"
+#include "game/model/config/resources.h"
+#include "game/model/economy/economy_controller.h"
+#include "game/model/player_data/player_data_manager.h"
+#include "game/model/player_data/save_handler_pexora.h"
 #include "platform/object/world.h"
 
 // The battle arena without a test framework, shared by the battle tests and the benchmarks.

@@ -8,7 +8,7 @@
 #include "engine/presentation/layout/layout_component_registry.h"
 #include "engine/presentation/layout/layout_error.h"
 #include "engine/presentation/layout/layout_library.h"
-#include "engine/presentation/tweener.h"
+#include "engine/presentation/tweens/tweener.h"
 #include "platform/object/templates.h"
 #include "platform/object/world.h"
 #include "platform/ui/canvas.h"

@@ -1,9 +1,0 @@
-#include "engine/presentation/config_lightmapping.h"
-
-#include <nlohmann/json.hpp>
-
-namespace VelmoEngine
-{
-// The asset has no settings of its own yet.
-void from_json(const nlohmann::json& /*j*/, CConfigLightmapping& /*c*/) {}
-}  // namespace VelmoEngine

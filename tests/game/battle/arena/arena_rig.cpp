@@ -1,0 +1,148 @@
+#include "tests/game/battle/arena/arena_rig.h"
+
+#include <algorithm>
+
+#include <gtest/gtest.h>
+#include <glm/gtc/quaternion.hpp>
+
+#include "game/battle/arena/arena_controller.h"
+#include "game/battle/arena/arena_scene.h"
+#include "game/model/camera/camera_movement.h"
+#include "game/model/input/input_collision_detection.h"
+#include "platform/camera/camera.h"
+#include "platform/object/object.h"
+#include "platform/physics/collider.h"
+#include "tests/game/battle/battle_arena.h"
+
+namespace PexoraTest
+{
+using namespace Pexora;
+
+const CResources& ArenaResources()
+{
+    EXPECT_TRUE(BattleResourcesLoaded()) << "the shipped configs load";
+    return BattleResources();
+}
+
+int CRecordingArenaServices::Count(EAudio sound) const
+{
+    return static_cast<int>(std::count(Sounds.begin(), Sounds.end(), sound));
+}
+
+CArenaRig::CArenaRig()
+{
+    playerData.Load();
+    world.AddPhaseHandler(Platform::EFramePhase::Input, [this] { input.Update(); });
+
+    Platform::CObject& controller = world.CreateObject("GameController");
+    inputController = world.CreateObject("InputController", &controller).AddComponent<CInputController>();
+    world.CreateObject("CollisionDetection", &inputController->Object())
+        .AddComponent<CInputCollisionDetection>();
+
+    // A camera straight above the board, the enemy's half at the top of the screen; every anchor of the
+    // rig is that same view, so camera moves change nothing here.
+    const glm::quat down = glm::angleAxis(glm::radians(90.0f), glm::vec3(1.0f, 0.0f, 0.0f));
+    const glm::vec3 above(0.0f, kCameraHeight, 0.0f);
+    Platform::CObject& cameraRoot = world.CreateObject("CameraController", &controller);
+    camera = cameraRoot.AddComponent<CCameraController>();
+    Platform::CObject& holder = world.CreateObject("Holder", &cameraRoot);
+    holder.Transform().SetPosition(above);
+    holder.Transform().SetRotation(down);
+    Platform::CObject& cameraObject = world.CreateObject("GameCamera", &holder);
+    Platform::CCamera* gameCamera = cameraObject.AddComponent<Platform::CCamera>();
+    gameCamera->SetScreenSize(input.ScreenSize());
+    camera->SetGameCamera(gameCamera);
+    CCameraMovement* movement = cameraRoot.AddComponent<CCameraMovement>();
+    movement->SetRig(&cameraRoot.Transform(), &holder.Transform());
+    std::vector<SCameraPosition> anchors;
+    for (ECameraPosition position : {ECameraPosition::Arena, ECameraPosition::Battle,
+                                     ECameraPosition::Inventory, ECameraPosition::World})
+    {
+        Platform::CObject& anchor = world.CreateObject("Anchor", &controller);
+        anchor.Transform().SetPosition(above);
+        anchor.Transform().SetRotation(down);
+        anchors.push_back({position, &anchor.Transform()});
+    }
+    movement->SetPositions(anchors);
+    inputController->Init(input, camera, &physics);
+    camera->Init(*inputController, nullptr);
+
+    gameScreen = world.CreateObject("GameScreen", &controller).AddComponent<CGameScreen>();
+    menus = world.CreateObject("MenuManager", &controller).AddComponent<CMenuManager>();
+    menus->Init(&playerData);
+    sceneManager = world.CreateObject("SceneManager", &controller).AddComponent<CSceneManager>();
+    sceneManager->Init(ArenaResources());
+    gameSystems = world.CreateObject("GameSystemManager", &controller).AddComponent<CGameSystemManager>();
+    gameSystems->Init(ArenaResources(), *sceneManager, gameScreen);
+    challengesHost = &world.CreateObject("Challenges", &controller);
+    challenges = std::make_unique<CDailyChallengesManager>(
+        playerData, ArenaResources().DailyChallenges(), *challengesHost->AddComponent<Platform::CComponent>(),
+        [](int) { return 0; });
+
+    context.Services = &services;
+    context.Input = inputController;
+    context.Camera = camera;
+    context.GameScreen = gameScreen;
+    context.MenuManager = menus;
+    context.Challenges = challenges.get();
+    context.GameSystems = gameSystems;
+    context.Physics = &physics;
+    context.Hooks.CompleteLevel = [this](EBattleResult result, float)
+    { Log.push_back("CompleteLevel " + EnumName(result)); };
+    context.Hooks.CompleteLevelWin = [this](int level)
+    { Log.push_back("CompleteLevelWin " + std::to_string(level)); };
+    context.Hooks.CompleteLevelFail = [this](int level)
+    { Log.push_back("CompleteLevelFail " + std::to_string(level)); };
+    context.Hooks.Merge = [this](EUnit unit) { Log.push_back("MergeUnit " + EnumName(unit)); };
+    context.Hooks.BattleEndedForAds = [this](EBattleResult result, int level)
+    { Log.push_back("BattleEndedForAds " + EnumName(result) + " " + std::to_string(level)); };
+}
+
+CArenaRig::~CArenaRig()
+{
+    challenges.reset();
+    world.Quit();
+}
+
+void CArenaRig::Build()
+{
+    CArenaScene::Register(context);
+    // The rig has no world map; an empty scene lets the arena switch back to it.
+    if (Platform::CSceneRegistry::Find("World") == nullptr)
+        Platform::CSceneRegistry::Register("World", [](Platform::CWorld&, Platform::CScene&) {});
+    gameSystems->LoadGameSystem(EGameSystemType::Arena, false, nullptr);
+    StepUntil([this] { return gameSystems->ActiveSystem() == EGameSystemType::Arena; }, 10);
+    CArenaController* controller = gameSystems->TryGetController<CArenaController>();
+    ASSERT_NE(controller, nullptr);
+    arena = controller->Arena();
+    ASSERT_NE(arena, nullptr);
+}
+
+void CArenaRig::Step(int frames)
+{
+    for (int i = 0; i < frames; ++i)
+        world.Step(kFrameSeconds);
+}
+
+glm::vec2 CArenaRig::ScreenPoint(const glm::vec3& point) const
+{
+    const glm::vec3 screen = camera->GameCamera()->WorldToScreenPoint(point);
+    return glm::vec2(screen.x, screen.y);
+}
+
+void CArenaRig::Drag(const glm::vec3& from, const glm::vec3& to)
+{
+    constexpr int kLeftButton = 0;
+    input.PressButton(kLeftButton, ScreenPoint(from));
+    Step();
+    input.MovePointer(ScreenPoint(to));
+    Step(6);
+    input.ReleaseButton(kLeftButton, ScreenPoint(to));
+    Step();
+}
+
+int CArenaRig::Coins() const
+{
+    return playerData.Currency().GetCurrency(ECurrency::SoftCurrency).Value;
+}
+}  // namespace PexoraTest

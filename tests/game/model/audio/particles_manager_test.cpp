@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/model/audio/instant_particle_module.h"
+#include "game/model/audio/particles_manager.h"
+#include "platform/object/object.h"
+#include "platform/object/world.h"
+#include "tests/common/log_capture.h"
+
+namespace
+{
+using namespace Pexora;
+
+// Records that it was initialised, in a log shared by every module of a test.
+class CRecordingModule : public IUiSheetParticleModule
+{
+public:
+    CRecordingModule(std::string name, std::vector<std::string>& log) : m_name(std::move(name)), m_log(log) {}
+    void Init() override { m_log.push_back(m_name); }
+    std::string Emit(int, float, const glm::vec3&, Platform::CTransform*,
+                     const std::function<void(const SParticleModuleData&)>&,
+                     const std::function<void(const std::string&)>&) override
+    {
+        return {};
+    }
+
+private:
+    std::string m_name;
+    std::vector<std::string>& m_log;
+};
+
+TEST(ParticlesManager, CurrencyMapsToItsModuleAndAnythingElseIsLogged)
+{
+    PexoraTest::CLogCapture log;
+    EXPECT_EQ(CParticlesManager::CurrencyToParticles(ECurrency::SoftCurrency), EParticleModule::Coins);
+    EXPECT_EQ(CParticlesManager::CurrencyToParticles(ECurrency::HardCurrency), EParticleModule::Crystals);
+    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_EQ(CParticlesManager::CurrencyToParticles(ECurrency::None), EParticleModule::None);
+    EXPECT_EQ(log.Lines(Platform::ELogLevel::Error), std::vector<std::string>{"Wrong currency type: None"});
+}
+
+class ParticlesManagerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Platform::CObject& object = world.CreateObject("ParticlesManager");
+        manager = object.AddComponent<CParticlesManager>();
+        canvas = object.AddComponent<Platform::CComponent>();
+        manager->SetCanvas(canvas);
+        manager->SetModules({{EParticleModule::Coins, &coins},
+                             {EParticleModule::Crystals, &crystals},
+                             {EParticleModule::Coins, &spareCoins}});
+    }
+
+    Platform::CWorld world;
+    std::vector<std::string> initialised;
+    CRecordingModule coins{"coins", initialised};
+    CRecordingModule crystals{"crystals", initialised};
+    CRecordingModule spareCoins{"spare coins", initialised};
+    CParticlesManager* manager = nullptr;
+    Platform::CComponent* canvas = nullptr;
+};
+
+TEST_F(ParticlesManagerTest, InitRunsEveryModuleInArrayOrder)
+{
+    manager->Init();
+    EXPECT_EQ(initialised, (std::vector<std::string>{"coins", "crystals", "spare coins"}));
+}
+
+TEST_F(ParticlesManagerTest, TheFirstModuleOfAnIdIsFoundAndAMissingOneIsLogged)
+{
+    EXPECT_EQ((*manager)[EParticleModule::Coins], &coins);
+    EXPECT_EQ((*manager)[EParticleModule::Crystals], &crystals);
+    manager->SetModules({{EParticleModule::Coins, &coins}});
+    PexoraTest::CLogCapture log;
+    EXPECT_EQ((*manager)[EParticleModule::Crystals], nullptr);
+    EXPECT_EQ(log.Lines(Platform::ELogLevel::Error),
+              std::vector<std::string>{"Particle module Crystals not found"});
+}
+
+TEST_F(ParticlesManagerTest, VisibilitySwitchesTheCanvas)
+{
+    manager->SetParticlesVisible(false);
+    EXPECT_FALSE(canvas->Enabled());
+    manager->SetParticlesVisible(true);
+    EXPECT_TRUE(canvas->Enabled());
+    manager->SetCanvas(nullptr);
+    manager->SetParticlesVisible(false);  // without a canvas nothing happens
+}
+
+TEST(InstantParticleModule, EveryParticleArrivesInsideEmit)
+{
+    Platform::CWorld world;
+    auto* module = world.CreateObject("Coins").AddComponent<CInstantParticleModule>();
+    struct SCase
+    {
+        int Count;
+        std::vector<int> Steps;
+    };
+    const SCase cases[] = {{3, {1, 2, 3}}, {1, {1}}, {0, {}}};
+    for (const SCase& c : cases)
+    {
+        std::vector<int> steps;
+        std::vector<std::string> arrivalIds;
+        std::vector<std::string> completed;
+        const std::string id = module->Emit(
+            c.Count, 1.0f, {0, 0, 0}, nullptr,
+            [&](const SParticleModuleData& data)
+            {
+                steps.push_back(data.Step);
+                arrivalIds.push_back(data.Guid);
+            },
+            [&](const std::string& guid) { completed.push_back(guid); });
+        EXPECT_EQ(steps, c.Steps) << c.Count;
+        EXPECT_EQ(completed, std::vector<std::string>{id}) << "once, even for no particles";
+        for (const std::string& arrival : arrivalIds)
+            EXPECT_EQ(arrival, id);
+        EXPECT_EQ(id.size(), 36u);
+    }
+    EXPECT_NE(module->Emit(1, 0.0f, {}, nullptr, {}, {}), module->Emit(1, 0.0f, {}, nullptr, {}, {}));
+}
+}  // namespace
