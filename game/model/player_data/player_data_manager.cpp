@@ -109,9 +109,12 @@ EPlayerDataLoadResult CPlayerDataManager::Load()
         }
         record = GenerateNewPlayer();
     }
-    CPlayerRecordRanges::Apply(record, resources, CTime::GetTime(), CTime::GetDay());
+    const std::vector<EUnit> misplaced =
+        CPlayerRecordRanges::Apply(record, resources, CTime::GetTime(), CTime::GetDay());
 
     playerData->Deserialize(record);
+    for (const EUnit unit : misplaced)
+        Units().AddUnit(unit);
     loaded = true;
     SPlayerDataHooks::Call(hooks.SetCrashReportUserId, Profile().Id());
     SPlayerDataHooks::Call(hooks.SetAnalyticsUserId, Profile().Id());

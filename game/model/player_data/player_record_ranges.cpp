@@ -81,8 +81,8 @@ bool IsPlaceable(const SUnitSerialized& unit)
 }
 }  // namespace
 
-void CPlayerRecordRanges::Apply(CPlayerDataSerialized& record, const CResources& resources, int64_t now,
-                                int64_t today)
+std::vector<EUnit> CPlayerRecordRanges::Apply(CPlayerDataSerialized& record, const CResources& resources,
+                                              int64_t now, int64_t today)
 {
     CFieldRepair repair;
     const int64_t latestTime = now + kFutureToleranceDays * kSecondsPerDay;
@@ -101,6 +101,10 @@ void CPlayerRecordRanges::Apply(CPlayerDataSerialized& record, const CResources&
 
     const auto unknownUnit = [&resources](EUnit kind)
     { return resources.Units().GetConfig(kind, false) == nullptr; };
+    std::vector<EUnit> misplaced;
+    for (const SUnitSerialized& unit : record.Units.Units)
+        if (unit.Team == ETeam::Player && !unknownUnit(unit.Unit) && !IsPlaceable(unit))
+            misplaced.push_back(unit.Unit);
     repair.DropInvalid("Units.Units", record.Units.Units,
                        [&unknownUnit](const SUnitSerialized& unit)
                        {
@@ -168,5 +172,6 @@ void CPlayerRecordRanges::Apply(CPlayerDataSerialized& record, const CResources&
     for (SDailyChallengeSerialized& challenge : record.Challenges.DailyChallenges)
         repair.NotNegative("Challenges.DailyChallenges.CurrentProgress", challenge.CurrentProgress);
     repair.NotAhead("Challenges.NextReset", record.Challenges.NextReset, latestTime, now);
+    return misplaced;
 }
 }  // namespace Pexora

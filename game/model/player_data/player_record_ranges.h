@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "game/model/player_data/player_data_serialized.h"
 
@@ -18,7 +19,10 @@ public:
     // Times and days further ahead of now than this are taken as now. [Units: days]
     static constexpr int64_t kFutureToleranceDays = 7;
 
-    // now: whole UTC seconds, today: whole UTC days, both counted from 0001-01-01.
-    static void Apply(CPlayerDataSerialized& record, const CResources& resources, int64_t now, int64_t today);
+    // now: whole UTC seconds, today: whole UTC days, both counted from 0001-01-01. Answers the player's
+    // units whose place lay off the board and the drawer: they leave the record, and the caller places
+    // them anew, so a bad place never costs the player a unit.
+    [[nodiscard]] static std::vector<EUnit> Apply(CPlayerDataSerialized& record, const CResources& resources,
+                                                  int64_t now, int64_t today);
 };
 }  // namespace Pexora

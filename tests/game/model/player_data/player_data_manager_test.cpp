@@ -434,7 +434,7 @@ TEST_F(PlayerDataManagerTest, HostileValuesAreBroughtIntoRangeWithOneLinePerFiel
         {"Profile.SaveTime", manager->Profile().SaveTime(), now},
         {"Currency.Currencies.Value", manager->Currency().GetCurrency(ECurrency::SoftCurrency).Value, 0},
         {"Currency.Currencies", static_cast<int64_t>(manager->Currency().GetCurrencies().size()), 2},
-        {"Units.Units", static_cast<int64_t>(manager->Units().GetUnits().size()), 2},
+        {"Units.Units", static_cast<int64_t>(manager->Units().GetUnits().size()), 3},
         {"Progress.Level", manager->Progress().Level(), 1},
         {"Progress.VictoryCount", manager->Progress().VictoryCount(), 0},
         {"Progress.TutorialState", ToInt(manager->Progress().TutorialState()),
@@ -452,6 +452,8 @@ TEST_F(PlayerDataManagerTest, HostileValuesAreBroughtIntoRangeWithOneLinePerFiel
         EXPECT_EQ(field.Value, field.Expected);
         EXPECT_EQ(log.Count(std::string("Save value ") + field.Name + " was out of range"), 1u);
     }
+    for (const SUnit& unit : manager->Units().GetUnits())
+        EXPECT_NE(unit.Position, (Vector2Int{9, 9})) << "the unit off the board gets a free place";
     EXPECT_EQ(manager->Currency().GetCurrency(ECurrency::HardCurrency).Value, kMax) << "in range, kept";
     EXPECT_EQ(log.Count("Save value Profile.PlayerGeneratedTime"), 0u) << "in range, not logged";
 
