@@ -30,11 +30,14 @@ namespace Pexora
 {
 namespace
 {
-// The one place a seed reaches the shared random generator.
-void SeedSharedRandom(uint32_t seed)
+// The one place a seed reaches the shared random generator. A seed drawn from the system's entropy is
+// also told on stderr, since the console shows no info lines: it is what --seed needs to replay the run.
+void SeedSharedRandom(uint32_t seed, bool drawn)
 {
     Platform::CRandom::Shared().Seed(seed);
     Platform::CLog::Info(Platform::Format("Random seed {0}", seed));
+    if (drawn)
+        std::fprintf(stderr, "pexora: random seed %u (--seed %u plays this run again)\n", seed, seed);
 }
 }  // namespace
 
@@ -66,7 +69,7 @@ bool CApplication::Start(std::unique_ptr<Platform::IWindow> window,
     if (!SetUpInterface())
         return false;
     // Without a seed every player would draw the same profile seed and the same challenges.
-    SeedSharedRandom(m_options.Seed ? *m_options.Seed : std::random_device{}());
+    SeedSharedRandom(m_options.Seed ? *m_options.Seed : std::random_device{}(), !m_options.Seed);
     Platform::CLog::Info(Platform::Format("Pexora {0} started, data folder {1}", PEXORA_VERSION,
                                           Platform::CDataFolder::Get().string()));
     StartGame();
