@@ -53,7 +53,8 @@ void CAutoplay::Update()
 
 bool CAutoplay::IsStuck() const
 {
-    return arena.World().Clock().Time() - lastActionTime >= kStuckSeconds;
+    const double limit = arena.LevelController().IsBattleActive() ? kStuckBattleSeconds : kStuckSeconds;
+    return arena.World().Clock().Time() - lastActionTime >= limit;
 }
 
 void CAutoplay::Step()

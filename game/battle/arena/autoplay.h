@@ -43,6 +43,9 @@ public:
     static constexpr int kDragFrames = 6;
     // Game time without anything to do after which the player counts as stuck. [Units: s]
     static constexpr double kStuckSeconds = 60.0;
+    // A running battle is the game's work, not the player's, so it may take longer; one that goes on
+    // past this has stopped ending. [Units: s]
+    static constexpr double kStuckBattleSeconds = 600.0;
 
     // All must outlive the player; the input source is the one the arena's input controller reads.
     CAutoplay(CArena& arena, CCameraController& camera, Platform::CScriptedInputSource& input,
@@ -52,7 +55,8 @@ public:
     CAutoplay& operator=(const CAutoplay&) = delete;
 
     void Update();
-    // Nothing to do for kStuckSeconds of game time: the game stopped offering the player a next step.
+    // Nothing to do for kStuckSeconds of game time (kStuckBattleSeconds while a battle runs): the game
+    // stopped offering the player a next step.
     bool IsStuck() const;
 
     const std::vector<SAutoplayBattle>& Battles() const { return battles; }
