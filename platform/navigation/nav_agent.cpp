@@ -224,23 +224,52 @@ float CNavAgent::RemainingDistance() const
     if (!IsEnabled() || Agent().targetState != DT_CROWDAGENT_TARGET_VALID)
         return kUnknown;
     dtCrowdAgent& agent = EditableAgent();
+    if (m_remaining.Matches(agent.corridor))
+        return m_remaining.Distance;
     float corners[kMaxCorners * 3];
     unsigned char flags[kMaxCorners];
     dtPolyRef polys[kMaxCorners];
     const int count = agent.corridor.findCorners(corners, flags, polys, kMaxCorners,
                                                  m_crowd->Surface()->Query(), m_crowd->Raw()->getFilter(0));
     // The path bends more often than the buffer holds: its length is not known from here.
-    if (count > 0 && (flags[count - 1] & DT_STRAIGHTPATH_END) == 0)
-        return kUnknown;
-    float distance = 0.0f;
-    glm::vec3 from = ToVec3(agent.corridor.getPos());
-    for (int i = 0; i < count; ++i)
+    float distance = kUnknown;
+    if (count == 0 || (flags[count - 1] & DT_STRAIGHTPATH_END) != 0)
     {
-        const glm::vec3 corner = ToVec3(&corners[i * 3]);
-        distance += glm::distance(from, corner);
-        from = corner;
+        distance = 0.0f;
+        glm::vec3 from = ToVec3(agent.corridor.getPos());
+        for (int i = 0; i < count; ++i)
+        {
+            const glm::vec3 corner = ToVec3(&corners[i * 3]);
+            distance += glm::distance(from, corner);
+            from = corner;
+        }
     }
+    m_remaining.Keep(agent.corridor, distance);
     return distance;
+}
+
+bool CNavAgent::SRemainingDistance::Matches(const dtPathCorridor& corridor) const
+{
+    if (!Valid || corridor.getPathCount() != PolyCount || ToVec3(corridor.getPos()) != Position ||
+        ToVec3(corridor.getTarget()) != Target)
+        return false;
+    for (int i = 0; i < PolyCount; ++i)
+        if (corridor.getPath()[i] != Polys[i])
+            return false;
+    return true;
+}
+
+void CNavAgent::SRemainingDistance::Keep(const dtPathCorridor& corridor, float distance)
+{
+    PolyCount = corridor.getPathCount();
+    Valid = PolyCount <= kMaxPolys;
+    if (!Valid)
+        return;
+    Position = ToVec3(corridor.getPos());
+    Target = ToVec3(corridor.getTarget());
+    for (int i = 0; i < PolyCount; ++i)
+        Polys[i] = corridor.getPath()[i];
+    Distance = distance;
 }
 
 float CNavAgent::RemainingDistanceWithin(float limit) const
@@ -311,6 +340,7 @@ bool CNavAgent::Place(const glm::vec3& position)
     m_index = index;
     m_hasDestination = false;
     m_arrived = false;
+    m_remaining.Valid = false;  // the mesh may be a rebuilt one whose polygons reuse the old references
     MoveOwner();
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include <glm/gtc/quaternion.hpp>
@@ -8,6 +9,7 @@
 #include "platform/object/life_token.h"
 
 struct dtCrowdAgent;
+class dtPathCorridor;
 struct dtCrowdAgentParams;
 
 namespace Platform
@@ -101,6 +103,23 @@ public:
 private:
     friend class CNavCrowd;
 
+    // The last path length walked and the corridor it was walked on: an agent standing at its goal is
+    // asked every frame, and there its short corridor seldom changes.
+    struct SRemainingDistance
+    {
+        static constexpr int kMaxPolys = 8;  // longer corridors are walked each time
+
+        bool Matches(const dtPathCorridor& corridor) const;
+        void Keep(const dtPathCorridor& corridor, float distance);
+
+        bool Valid = false;
+        glm::vec3 Position{0.0f};
+        glm::vec3 Target{0.0f};
+        int PolyCount = 0;
+        std::array<uint64_t, kMaxPolys> Polys{};
+        float Distance = 0.0f;
+    };
+
     const dtCrowdAgent& Agent() const;
     dtCrowdAgent& EditableAgent() const;
     dtCrowdAgentParams MakeParams() const;
@@ -126,5 +145,6 @@ private:
     bool m_arrived = false;
     bool m_hasDestination = false;
     bool m_resumeAfterRebuild = false;
+    mutable SRemainingDistance m_remaining;
 };
 }  // namespace Platform

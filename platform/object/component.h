@@ -20,6 +20,7 @@ class CWorld;
 //   OnBegin       once, before its first Tick, at the start of the next Tick phase;
 //   Tick          every frame while active and enabled;
 //   LateTick      every frame after every Tick and routine step;
+//                 a component that does not override one of the two leaves that walk after its first call;
 //   OnDeactivate  when it stops being active and enabled (also before OnTeardown);
 //   OnTeardown    once, when it or its object is destroyed;
 //   OnAppPause, OnAppFocus, OnAppQuit  on application events, to active and enabled components.
@@ -59,8 +60,9 @@ protected:
     virtual void OnBegin() {}
     virtual void OnActivate() {}
     virtual void OnDeactivate() {}
-    virtual void Tick() {}
-    virtual void LateTick() {}
+    // The base steps do nothing; running one tells the world to stop calling it.
+    virtual void Tick() { m_tickIsEmpty = true; }
+    virtual void LateTick() { m_lateTickIsEmpty = true; }
     virtual void OnTeardown() {}
     virtual void OnAppPause(bool /*paused*/) {}
     virtual void OnAppFocus(bool /*focused*/) {}
@@ -78,5 +80,7 @@ private:
     bool m_beginQueued = false;
     bool m_destroyPending = false;
     bool m_inTickList = false;
+    bool m_tickIsEmpty = false;
+    bool m_lateTickIsEmpty = false;
 };
 }  // namespace Platform

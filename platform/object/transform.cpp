@@ -1,5 +1,7 @@
 #include "platform/object/transform.h"
 
+#include <algorithm>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/object/object.h"
@@ -30,16 +32,38 @@ glm::mat4 CTransform::LocalToWorld() const
     return parent != nullptr ? parent->LocalToWorld() * LocalMatrix() : LocalMatrix();
 }
 
+uint64_t CTransform::LastChangeOfChain() const
+{
+    uint64_t latest = m_changedAt;
+    for (const CTransform* level = Parent(); level != nullptr; level = level->Parent())
+        latest = std::max(latest, level->m_changedAt);
+    return latest;
+}
+
 glm::vec3 CTransform::Position() const
 {
     const CTransform* parent = Parent();
-    return parent != nullptr ? parent->TransformPoint(m_localPosition) : m_localPosition;
+    if (parent == nullptr)
+        return m_localPosition;
+    if (m_worldPositionAt < LastChangeOfChain())
+    {
+        m_worldPosition = parent->TransformPoint(m_localPosition);
+        m_worldPositionAt = s_lastChange;
+    }
+    return m_worldPosition;
 }
 
 glm::quat CTransform::Rotation() const
 {
     const CTransform* parent = Parent();
-    return parent != nullptr ? parent->Rotation() * m_localRotation : m_localRotation;
+    if (parent == nullptr)
+        return m_localRotation;
+    if (m_worldRotationAt < LastChangeOfChain())
+    {
+        m_worldRotation = parent->Rotation() * m_localRotation;
+        m_worldRotationAt = s_lastChange;
+    }
+    return m_worldRotation;
 }
 
 glm::vec3 CTransform::LossyScale() const
@@ -52,12 +76,14 @@ void CTransform::SetPosition(const glm::vec3& world)
 {
     const CTransform* parent = Parent();
     m_localPosition = parent != nullptr ? parent->InverseTransformPoint(world) : world;
+    Changed();
 }
 
 void CTransform::SetRotation(const glm::quat& world)
 {
     const CTransform* parent = Parent();
     m_localRotation = parent != nullptr ? glm::inverse(parent->Rotation()) * world : world;
+    Changed();
 }
 
 void CTransform::LookAt(const glm::vec3& target, const glm::vec3& up)

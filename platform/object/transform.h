@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -8,11 +10,12 @@ namespace Platform
 class CObject;
 
 // Position, rotation and scale of an object relative to its parent. The hierarchy itself lives
-// on CObject; the transform only reads it to compose world values.
+// on CObject; the transform only reads it to compose world values. The world position and rotation are
+// kept until this transform or an ancestor changes, since they are read many times a frame.
 class CTransform
 {
 public:
-    explicit CTransform(CObject& owner) : m_owner(owner) {}
+    explicit CTransform(CObject& owner) : m_owner(owner) { Changed(); }
 
     CObject& Object() const { return m_owner; }
     CTransform* Parent() const;
@@ -22,9 +25,21 @@ public:
     const glm::vec3& LocalPosition() const { return m_localPosition; }
     const glm::quat& LocalRotation() const { return m_localRotation; }
     const glm::vec3& LocalScale() const { return m_localScale; }
-    void SetLocalPosition(const glm::vec3& p) { m_localPosition = p; }
-    void SetLocalRotation(const glm::quat& r) { m_localRotation = r; }
-    void SetLocalScale(const glm::vec3& s) { m_localScale = s; }
+    void SetLocalPosition(const glm::vec3& p)
+    {
+        m_localPosition = p;
+        Changed();
+    }
+    void SetLocalRotation(const glm::quat& r)
+    {
+        m_localRotation = r;
+        Changed();
+    }
+    void SetLocalScale(const glm::vec3& s)
+    {
+        m_localScale = s;
+        Changed();
+    }
 
     glm::vec3 Position() const;
     glm::quat Rotation() const;
@@ -50,9 +65,24 @@ public:
     glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
 
 private:
+    friend class CObject;
+
+    // Every change of any transform takes the next number; a kept world value is good while no
+    // transform of its chain changed after it was computed. Transforms live on the main thread only.
+    static inline uint64_t s_lastChange = 0;
+
+    void Changed() { m_changedAt = ++s_lastChange; }
+    // The latest change of this transform and its ancestors.
+    uint64_t LastChangeOfChain() const;
+
     CObject& m_owner;
     glm::vec3 m_localPosition{0.0f};
     glm::quat m_localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 m_localScale{1.0f};
+    uint64_t m_changedAt = 0;
+    mutable glm::vec3 m_worldPosition{0.0f};
+    mutable glm::quat m_worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable uint64_t m_worldPositionAt = 0;  // the change count when m_worldPosition was computed
+    mutable uint64_t m_worldRotationAt = 0;
 };
 }  // namespace Platform

@@ -63,12 +63,28 @@ template <typename F>
 void CWorld::ForEachActiveComponent(F&& f)
 {
     ++m_walkDepth;
-    for (size_t i = 0; i < m_tickList.size(); ++i)
-        if (CComponent* c = m_tickList[i]; c != nullptr && c->m_active)
+    for (size_t i = 0; i < m_activeComponents.size(); ++i)
+        if (CComponent* c = m_activeComponents[i]; c != nullptr && c->m_active)
             f(*c);
     --m_walkDepth;
-    if (m_walkDepth == 0)
-        std::erase(m_tickList, nullptr);
+    CompactWalks();
+}
+
+void CWorld::LeaveWalks(CComponent& component)
+{
+    for (std::vector<CComponent*>* walk : {&m_activeComponents, &m_tickWalk, &m_lateTickWalk})
+        std::replace(walk->begin(), walk->end(), &component, static_cast<CComponent*>(nullptr));
+    m_walksHaveHoles = true;
+    CompactWalks();
+}
+
+void CWorld::CompactWalks()
+{
+    if (m_walkDepth > 0 || !m_walksHaveHoles)
+        return;
+    for (std::vector<CComponent*>* walk : {&m_activeComponents, &m_tickWalk, &m_lateTickWalk})
+        std::erase(*walk, nullptr);
+    m_walksHaveHoles = false;
 }
 
 void CWorld::SendAppPause(bool paused)
@@ -352,10 +368,8 @@ void CWorld::TeardownComponent(CComponent& component)
     m_routines.StopAll(component);
     component.OnTeardown();
     component.m_token->Alive = false;
-    std::replace(m_tickList.begin(), m_tickList.end(), &component, static_cast<CComponent*>(nullptr));
     std::replace(m_beginQueue.begin(), m_beginQueue.end(), &component, static_cast<CComponent*>(nullptr));
-    if (m_walkDepth == 0)
-        std::erase(m_tickList, nullptr);
+    LeaveWalks(component);
 }
 
 void CWorld::DestroyNow(CObject& object)
@@ -392,7 +406,11 @@ void CWorld::ComponentActivated(CComponent& component)
     if (!component.m_inTickList)
     {
         component.m_inTickList = true;
-        m_tickList.push_back(&component);
+        m_activeComponents.push_back(&component);
+        if (!component.m_tickIsEmpty)
+            m_tickWalk.push_back(&component);
+        if (!component.m_lateTickIsEmpty)
+            m_lateTickWalk.push_back(&component);
     }
     if (!component.m_begun && !component.m_beginQueued)
     {
@@ -408,9 +426,7 @@ void CWorld::ComponentDeactivated(CComponent& component)
     if (component.m_inTickList)
     {
         component.m_inTickList = false;
-        std::replace(m_tickList.begin(), m_tickList.end(), &component, static_cast<CComponent*>(nullptr));
-        if (m_walkDepth == 0)
-            std::erase(m_tickList, nullptr);
+        LeaveWalks(component);
     }
     m_routines.StopAll(component);
     component.OnDeactivate();
@@ -438,15 +454,25 @@ void CWorld::RunBegins()
 
 void CWorld::RunTicks(bool late)
 {
-    ForEachActiveComponent(
-        [late](CComponent& c)
+    std::vector<CComponent*>& walk = late ? m_lateTickWalk : m_tickWalk;
+    ++m_walkDepth;
+    for (size_t i = 0; i < walk.size(); ++i)
+    {
+        CComponent* c = walk[i];
+        if (c == nullptr || !c->m_active || !c->m_begun)
+            continue;  // a component's first Tick comes after its OnBegin, next frame
+        if (late)
+            c->LateTick();
+        else
+            c->Tick();
+        // The base step ran: this component has nothing to do in this walk, now or later.
+        if (late ? c->m_lateTickIsEmpty : c->m_tickIsEmpty)
         {
-            if (!c.m_begun)
-                return;  // its first Tick comes after OnBegin, next frame
-            if (late)
-                c.LateTick();
-            else
-                c.Tick();
-        });
+            walk[i] = nullptr;
+            m_walksHaveHoles = true;
+        }
+    }
+    --m_walkDepth;
+    CompactWalks();
 }
 }  // namespace Platform

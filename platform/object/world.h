@@ -31,7 +31,8 @@ enum class EFramePhase
 //   1. clock advances, finished asynchronous scene loads are applied;
 //   2. Input phase handlers;
 //   3. OnBegin of components added or enabled since the last frame;
-//   4. Tick of every active and enabled component, in the order they became active;
+//   4. Tick of every active and enabled component, in the order they became active (components
+//      without a Tick of their own drop out of this walk after their first call, the same for LateTick);
 //   5. routine steps, in the order the routines were started;
 //   6. Animation phase handlers, so LateTick sees this frame's tweened values;
 //   7. LateTick of every active and enabled component;
@@ -145,6 +146,8 @@ private:
     CScene& BuildScene(const std::string& name);
     template <typename F>
     void ForEachActiveComponent(F&& f);
+    void LeaveWalks(CComponent& component);
+    void CompactWalks();
 
     CFrameClock m_clock;
     CRoutineScheduler m_routines{m_clock};
@@ -152,7 +155,12 @@ private:
     CScene* m_activeScene = nullptr;
     CScene* m_persistentScene = nullptr;
     std::vector<std::unique_ptr<CObject>> m_objects;
-    std::vector<CComponent*> m_tickList;  // nulls are compacted after each walk
+    // Every active component, and those of them whose Tick and whose LateTick do something, in the order
+    // they became active. Leavers are nulled during a walk and compacted once no walk runs.
+    std::vector<CComponent*> m_activeComponents;
+    std::vector<CComponent*> m_tickWalk;
+    std::vector<CComponent*> m_lateTickWalk;
+    bool m_walksHaveHoles = false;
     std::vector<CComponent*> m_beginQueue;
     std::vector<CComponent*> m_beginWalk;  // the queue being run by RunBegins
     int m_walkDepth = 0;

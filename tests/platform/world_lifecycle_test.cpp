@@ -106,6 +106,53 @@ TEST_F(WorldLifecycleTest, FramePhasesRunInOrderAroundTheComponents)
     EXPECT_EQ(g_calls, expected);
 }
 
+// Components with one step of their own, or none: the world stops calling the steps they lack, yet each
+// keeps its own step in activation order, across being switched off and on, and still hears app events.
+class CTickOnly : public CComponent
+{
+protected:
+    void Tick() override { g_calls.push_back(Object().Name() + ":Tick"); }
+    void OnAppPause(bool) override { g_calls.push_back(Object().Name() + ":OnAppPause"); }
+};
+
+class CLateTickOnly : public CComponent
+{
+protected:
+    void LateTick() override { g_calls.push_back(Object().Name() + ":LateTick"); }
+};
+
+class CNoStep : public CComponent
+{
+protected:
+    void OnActivate() override { g_calls.push_back(Object().Name() + ":OnActivate"); }
+    void OnAppPause(bool) override { g_calls.push_back(Object().Name() + ":OnAppPause"); }
+};
+
+TEST_F(WorldLifecycleTest, ComponentsKeepOnlyTheStepsTheyHaveInActivationOrder)
+{
+    CObject& first = world.CreateObject("t1");
+    first.AddComponent<CTickOnly>();
+    CObject& idle = world.CreateObject("n");
+    idle.AddComponent<CNoStep>();
+    world.CreateObject("l").AddComponent<CLateTickOnly>();
+    world.CreateObject("t2").AddComponent<CTickOnly>();
+    world.Step(0.016);
+    world.Step(0.016);
+    g_calls.clear();
+
+    // Off and on again puts t1 behind t2, and the component without steps stays out of both walks.
+    first.SetActive(false);
+    first.SetActive(true);
+    idle.SetActive(false);
+    idle.SetActive(true);
+    world.Step(0.016);
+    world.SendAppPause(true);
+
+    const std::vector<std::string> expected = {"n:OnActivate",  "t2:Tick",       "t1:Tick",     "l:LateTick",
+                                               "t2:OnAppPause", "t1:OnAppPause", "n:OnAppPause"};
+    EXPECT_EQ(g_calls, expected);
+}
+
 TEST_F(WorldLifecycleTest, QuitSendsOnAppQuitThenTearsEverythingDown)
 {
     CObject& parent = world.CreateObject("P");

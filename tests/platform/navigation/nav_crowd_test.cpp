@@ -143,6 +143,22 @@ TEST_F(NavCrowdTest, NewDestinationAfterArrivalMovesTheAgentAgain)
     EXPECT_LE(glm::distance(agent->Position(), glm::vec3(3.0f, 0.0f, -3.0f)), 0.65f);
 }
 
+// A standing agent's remaining distance is kept between frames; a new goal nearby must still show.
+TEST_F(NavCrowdTest, RemainingDistanceOfAStandingAgentFollowsANewGoal)
+{
+    auto agent = MakeAgent({-3.0f, 0.0f, -5.0f});
+    ASSERT_TRUE(agent->SetDestination({-3.0f, 0.0f, -3.0f}));
+    ASSERT_GT(RunUntil([&] { return Settled(*agent); }), 0);
+    const float atGoal = agent->RemainingDistance();
+    crowd->Update(kFrame);
+    EXPECT_EQ(agent->RemainingDistance(), atGoal);
+
+    const glm::vec3 nearby(-3.0f, 0.0f, -2.0f);
+    ASSERT_TRUE(agent->SetDestination(nearby));
+    ASSERT_GT(RunUntil([&] { return !agent->PathPending(); }), 0);
+    EXPECT_NEAR(agent->RemainingDistance(), glm::distance(agent->Position(), nearby), 0.05f);
+}
+
 TEST_F(NavCrowdTest, AgentsCrossingHeadOnDoNotOverlap)
 {
     auto left = MakeAgent({-3.5f, 0.0f, -4.0f});
