@@ -1,49 +1,96 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
+#include "engine/presentation/menus/menu_manager_base.h"
 #include "game/battle/arena/arena_menus.h"
 #include "game/interface/menu_arena_wheel.h"
-#include "platform/object/component.h"
+#include "game/interface/menu_id.h"
+#include "game/interface/menu_manager_queue.h"
+#include "game/model/input/escape_handler.h"
 
 namespace Pexora
 {
+class CAudioController;
+class CEscapeController;
+class CGameSystemManager;
+class CInputController;
 class CPlayerDataManager;
 
-// The game's menu manager. Until the menus exist it only keeps which screen would be open; the reward
-// wheel waits for its Close.
-class CMenuManager : public Platform::CComponent, public IArenaMenus
+// What the game's menus work with, handed over by the game controller.
+struct SMenuManagerContext
+{
+    CPlayerDataManager* PlayerData = nullptr;
+    CGameSystemManager* GameSystems = nullptr;
+    CInputController* Input = nullptr;
+    CAudioController* Audio = nullptr;
+    // The manager becomes its back-key handler.
+    CEscapeController* Escape = nullptr;
+    // True while a curtain of the game screen moves; empty means never.
+    std::function<bool()> IsScreenProcessing;
+};
+
+// The game's menu manager: the one place through which game code opens a game menu, one operation per
+// menu with its guards and opening data. Direct menus go to the engine's action queue; popups wait in
+// a priority queue and open one at a time. It also switches the main panel's tabs and takes the back key.
+class CMenuManager final : public VelmoEngine::CMenuManagerBase, public IArenaMenus, public IEscapeHandler
 {
 public:
-    void Init(CPlayerDataManager* playerDataManager = nullptr) { arenaWheel.Init(playerDataManager); }
-    void OpenWorld(bool /*instant*/) { worldOpen = true; }
-    void OpenMainPanel() { mainPanelOpen = true; }
-    bool TryOpenOfflineEarnings() { return false; }
-    void OpenArena() override { arenaOpen = true; }
+    static constexpr int32_t kRateUsOrder = 1;
+    static constexpr int32_t kPopupOrder = 0;
+
+    CMenuManager();
+    ~CMenuManager() override;
+
+    void Init(SMenuManagerContext context);
+    void Init() override;
+    const SMenuManagerContext& Context() const { return context; }
+    CMenuManagerQueue& MenuQueue() { return *menuQueue; }
+
+    void OpenArena() override;
+    bool IsArenaOpen() const override { return IsMenuActive(ToInt(EMenuId::Arena)); }
     void OpenArenaWheel(const SCurrency& battleReward, EBattleResult result,
-                        std::function<void()> onRewardClaim) override
-    {
-        arenaOpen = false;
-        arenaWheel.InitData(battleReward, result, std::move(onRewardClaim));
-    }
-    void OpenUnlockedUnit(EUnit unit) override { unlockedUnit = unit; }
-    void CloseAllMenus()
-    {
-        worldOpen = false;
-        mainPanelOpen = false;
-        arenaOpen = false;
-    }
-    bool IsWorldOpen() const { return worldOpen; }
-    bool IsMainPanelOpen() const { return mainPanelOpen; }
-    bool IsArenaOpen() const override { return arenaOpen; }
-    CMenuArenaWheel& ArenaWheel() override { return arenaWheel; }
+                        std::function<void()> onRewardClaim) override;
+    IArenaRewardWheel& ArenaWheel() override { return arenaWheel; }
+    void OpenUnlockedUnit(EUnit unit) override;
     // The kind the unlocked-unit popup shows last, None before the first.
     EUnit UnlockedUnit() const { return unlockedUnit; }
 
+    void OpenSettings() { OpenDirect(EMenuId::Settings); }
+    void OpenBonusIncome() { OpenDirect(EMenuId::BonusIncome); }
+    void OpenAntForFree() { OpenDirect(EMenuId::AntForFree); }
+
+    // force: also while another menu or a curtain is moving (the world system's own start).
+    void OpenWorld(bool force);
+    void OpenUpgrade() { OpenMainPanelMenu(EMenuId::Upgrade, EMainPanelTab::Upgrades); }
+    void OpenCollections() { OpenMainPanelMenu(EMenuId::Collection, EMainPanelTab::Collections); }
+    void OpenDailyChallenges() { OpenMainPanelMenu(EMenuId::DailyChallenge, EMainPanelTab::DailyChallenges); }
+    // Silent when the menu is open or queued already, or another menu is busy.
+    void OpenMainPanelMenu(EMenuId menuId, EMainPanelTab tab);
+    // Keeps only the main panel: queued, current and open menus of other ids are dropped or closed.
+    void CloseAllButMainPanel();
+    // An action of the engine's queue runs or waits, or a curtain moves.
+    bool IsOtherMenuProcessing() const;
+
+    bool OpenRateUsMenu();
+    void OpenSupportPack() { AppendPopup(EMenuId::SupportPack, kPopupOrder); }
+    void OpenDailyRewards() { AppendPopup(EMenuId::DailyRewards, kPopupOrder); }
+
+    // The back key: true when the menus took it.
+    bool ProcessEscape() override;
+
+    void OnMenuClosed(VelmoEngine::CMenuBase& menu) override;
+    void OnMenuOpenEnd(VelmoEngine::CMenuBase& menu) override;
+
 private:
-    bool worldOpen = false;
-    bool mainPanelOpen = false;
-    bool arenaOpen = false;
+    void OpenDirect(EMenuId menuId, CompleteCallback onSuccess = {}, bool closeCurrent = false);
+    void AppendPopup(EMenuId menuId, int32_t order, CompleteCallback onSuccess = {});
+    void SelectMainPanelTab(EMainPanelTab tab);
+
+    SMenuManagerContext context;
+    std::unique_ptr<CMenuManagerQueue> menuQueue;
+    VelmoEngine::CMenuBase* mainPanel = nullptr;
     CMenuArenaWheel arenaWheel;
     EUnit unlockedUnit = EUnit::None;
 };

@@ -1,6 +1,7 @@
 #include "game/root/base_game.h"
 
 #include "engine/foundation/localisation/translation.h"
+#include "engine/presentation/layout/layout_library.h"
 #include "game/interface/ui_loading_screen.h"
 #include "game/interface/ui_marker_manager.h"
 #include "game/interface/ui_simple_tooltip.h"
@@ -46,6 +47,12 @@ void CBaseGame::Init()
         // Running on broken designer data would only fail later and further from the cause.
         loadError = loaded.Message;
         Platform::CLog::Error(Platform::Format("The game data cannot be used: {0}", loaded.Message));
+        return;
+    }
+    // A broken layout stops the start as broken config data does; the library logged it already.
+    if (std::optional<std::string> layoutError = VelmoEngine::CLayoutLibrary::LoadAll())
+    {
+        loadError = std::move(*layoutError);
         return;
     }
     VelmoEngine::CTranslation::Instance()->SetLanguage(std::string("en"));

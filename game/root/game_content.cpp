@@ -2,6 +2,7 @@
 
 #include "engine/presentation/post_process/post_process_controller.h"
 #include "game/interface/game_screen.h"
+#include "game/interface/interface_layout_components.h"
 #include "game/interface/menu_manager.h"
 #include "game/interface/tutorial_controller.h"
 #include "game/interface/ui_floating_hand_manager.h"
@@ -30,6 +31,7 @@
 #include "game/model/world/world_templates.h"
 #include "game/root/base_game.h"
 #include "game/root/game_controller.h"
+#include "game/root/game_menus.h"
 #include "game/root/game_starter.h"
 #include "game/root/world_controller.h"
 #include "platform/camera/camera.h"
@@ -134,7 +136,7 @@ void BuildGameController(Platform::CObject& root)
 {
     AddChild<CUiGameVersion>(root, "GameVersion");
     AddChild<CGameSystemManager>(root, "GameSystemManager");
-    AddChild<CMenuManager>(root, "MenuManager");
+    AddChild<CMenuManager>(root, "MenuManager")->menusPrefabs = GameMenuTemplates();
     AddChild<CGameScreen>(root, "GameScreen");
     CInputController* input = AddChild<CInputController>(root, "InputController");
     AddChild<CInputCollisionDetection>(input->Object(), "CollisionDetection");
@@ -165,6 +167,8 @@ void BuildWorldScene(Platform::CWorld& world, Platform::CScene&)
 
 void RegisterGameContent()
 {
+    // Before the layouts are loaded, which name these components.
+    RegisterInterfaceLayoutComponents();
     RegisterWorldTemplates();
     Platform::CTemplateRegistry::Register(CBaseGame::kTemplatePath, BuildBaseGame);
     Platform::CTemplateRegistry::Register(CGameController::kTemplatePath, BuildGameController);

@@ -102,7 +102,12 @@ void CGameController::Init()
     inputController->Init(InputSource(), cameraController, &physicsWorld);
     cameraController->Init(*inputController, SGamePlatform::Get().UiRaycaster);
     gameSystemManager->Init(resources, *baseGame->SceneManager(), gameScreen);
-    menuManager->Init(playerDataManager.get());
+    menuManager->Init({.PlayerData = playerDataManager.get(),
+                       .GameSystems = gameSystemManager,
+                       .Input = inputController,
+                       .Audio = baseGame->AudioController(),
+                       .Escape = escapeController,
+                       .IsScreenProcessing = {}});
     gameScreen->Init();
     escapeController->Init(*inputController);
     particlesManager->Init();

@@ -47,8 +47,7 @@ void CWorldController::Enable()
         world->Movement()->Enable(GetCurrentArena());
     CMenuManager* menus = gameController->MenuManager();
     menus->OpenWorld(true);
-    menus->OpenMainPanel();
-    menus->TryOpenOfflineEarnings();
+    menus->OpenMenu(ToInt(EMenuId::MainPanel), {}, {}, false, std::nullopt);
     ambientHandler = &CBaseGame::Instance()->AudioController()->PlayClip(EAudio::AmbientMenuMusic, true);
     ambientHandler->FadeIn(kMusicFadeInSeconds, std::numeric_limits<float>::quiet_NaN(), nullptr);
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "game/interface/menu_arena.h"
+#include "game/interface/menu_manager.h"
 #include "game/interface/ui_loading_screen.h"
 #include "game/model/player_data/player_data_manager.h"
 #include "game/model/systems/game_system_manager.h"
@@ -283,5 +285,61 @@ TEST_F(GameStarterTest, AUnitWithoutItsDeathStateStopsStartUp)
     ASSERT_TRUE(Platform::CQuitRequest::IsRequested());
     EXPECT_NE(Platform::CQuitRequest::Reason().find("has no Death state"), std::string::npos)
         << Platform::CQuitRequest::Reason();
+}
+
+// The arena a new player starts in opens its menu by id, built from resources/Layouts/Menus/Arena.json.
+TEST_F(GameStarterTest, ArenaMenuIsBuiltFromItsLayoutFile)
+{
+    Platform::CWorld world;
+    RunStartUp(world);
+    CMenuManager* menus = CGameController::Instance()->MenuManager();
+    ASSERT_TRUE(menus->IsArenaOpen());
+    const auto* arena = menus->GetMenu<CMenuArena>(ToInt(EMenuId::Arena));
+    ASSERT_NE(arena, nullptr);
+    EXPECT_EQ(arena->Object().Name(), "MenuArena");
+    EXPECT_EQ(menus->OpenedMenus().back(), arena);
+}
+
+// Layouts are checked right after the config data: a broken one stops start-up naming file and node.
+TEST_F(GameStarterTest, ABrokenLayoutStopsStartUpNamingItsFileAndNode)
+{
+    struct SCase
+    {
+        const char* File;
+        const char* Text;
+        const char* Message;
+    };
+    const SCase cases[] = {
+        {"Layouts/Menus/Arena.json",
+         R"({"root": {"name": "MenuArena", "children": [{"name": "Bar", "components": [{"type": "sprite"}]}]}})",
+         "Layouts/Menus/Arena.json: node MenuArena/Bar, sprite: unknown component type \"sprite\""},
+        {"Layouts/Menus/Popup.json",
+         R"({"root": {"name": "Popup", "components": [{"type": "CMenuTryCloseOnClick", "menuToClose": "Lucky"}]}})",
+         "Layouts/Menus/Popup.json: node Popup, CMenuTryCloseOnClick: \"menuToClose\" is \"Lucky\", which is "
+         "no "
+         "menu id"},
+    };
+    for (const SCase& c : cases)
+    {
+        Platform::CQuitRequest::Clear();
+        PexoraTest::CTempFolder resources;
+        std::filesystem::copy(Platform::CResourceFiles::GetRoot(), resources.Path(),
+                              std::filesystem::copy_options::recursive);
+        std::ofstream(resources.Path() / c.File) << c.Text;
+        Platform::CResourceFiles::SetRoot(resources.Path());
+        PexoraTest::CLogCapture capture;
+
+        Platform::CWorld world;
+        world.SetActiveScene(*world.LoadScene(kStartSceneName, true));
+        for (int frame = 0; frame < 60 && !Platform::CQuitRequest::IsRequested(); ++frame)
+            world.Step(1.0 / 60.0);
+        Platform::CResourceFiles::SetRoot({});
+
+        ASSERT_TRUE(Platform::CQuitRequest::IsRequested()) << c.File;
+        EXPECT_NE(Platform::CQuitRequest::Reason().find(c.Message), std::string::npos)
+            << Platform::CQuitRequest::Reason();
+        EXPECT_TRUE(CGameController::IsNull()) << "nothing past the first root starts";
+        world.Quit();
+    }
 }
 }  // namespace

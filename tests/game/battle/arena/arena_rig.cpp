@@ -69,7 +69,9 @@ CArenaRig::CArenaRig()
 
     gameScreen = world.CreateObject("GameScreen", &controller).AddComponent<CGameScreen>();
     menus = world.CreateObject("MenuManager", &controller).AddComponent<CMenuManager>();
-    menus->Init(&playerData);
+    Platform::CObject& arenaMenu = world.CreateObject("MenuArena", &menus->Object());
+    menus->inGameMenus.push_back(arenaMenu.AddComponent<CMenuArena>());
+    menus->Init({.PlayerData = &playerData, .Input = inputController});
     sceneManager = world.CreateObject("SceneManager", &controller).AddComponent<CSceneManager>();
     sceneManager->Init(ArenaResources());
     gameSystems = world.CreateObject("GameSystemManager", &controller).AddComponent<CGameSystemManager>();

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace VelmoEngine
+{
+class CLayoutFields;
+}
+
+namespace Pexora
+{
+class CMenuPexora;
+
+// Makes the interface's components nameable in layout files ("CMenuTryCloseOnClick", ...).
+void RegisterInterfaceLayoutComponents();
+// The engine menu settings every game menu's bind function reads first.
+void BindMenuPexora(CMenuPexora& menu, const VelmoEngine::CLayoutFields& fields);
+}  // namespace Pexora

@@ -1,0 +1,141 @@
+#include "game/interface/menu_manager.h"
+
+#include "engine/presentation/menus/menu_base.h"
+#include "game/interface/main_panel_tabs.h"
+#include "game/interface/menu_arena.h"
+#include "game/model/input/escape_controller.h"
+
+namespace Pexora
+{
+CMenuManager::CMenuManager() = default;
+CMenuManager::~CMenuManager() = default;
+
+void CMenuManager::Init(SMenuManagerContext pContext)
+{
+    context = std::move(pContext);
+    Init();
+}
+
+void CMenuManager::Init()
+{
+    CMenuManagerBase::Init();
+    menuQueue = std::make_unique<CMenuManagerQueue>(*this);
+    arenaWheel.Init(context.PlayerData);
+    mainPanel = GetMenu<VelmoEngine::CMenuBase>(ToInt(EMenuId::MainPanel));
+    if (context.Escape != nullptr)
+        context.Escape->SetActiveEscapeHandler(this);
+}
+
+void CMenuManager::OpenDirect(EMenuId menuId, CompleteCallback onSuccess, bool closeCurrent)
+{
+    OpenMenu(ToInt(menuId), std::move(onSuccess), {}, closeCurrent, std::nullopt);
+}
+
+void CMenuManager::AppendPopup(EMenuId menuId, int32_t order, CompleteCallback onSuccess)
+{
+    menuQueue->Append({order, menuId, std::move(onSuccess)});
+}
+
+void CMenuManager::OpenArena()
+{
+    OpenDirect(
+        EMenuId::Arena,
+        [](VelmoEngine::CMenuBase* menu)
+        {
+            if (auto* arena = dynamic_cast<CMenuArena*>(menu))
+                arena->InitData();
+        },
+        true);
+}
+
+void CMenuManager::OpenArenaWheel(const SCurrency& battleReward, EBattleResult result,
+                                  std::function<void()> onRewardClaim)
+{
+    // Until the wheel is a menu of its own, it replaces the current menu as opening it would.
+    if (const int current = GetCurrentMenuId(); current >= 0)
+        CloseMenu(current);
+    arenaWheel.InitData(battleReward, result, std::move(onRewardClaim));
+}
+
+void CMenuManager::OpenUnlockedUnit(EUnit unit)
+{
+    // The popup is not drawn yet; it would show this kind.
+    unlockedUnit = unit;
+}
+
+void CMenuManager::OpenWorld(bool force)
+{
+    if (IsMenuActiveOrInQueue(ToInt(EMenuId::World)))
+        return;
+    if (!force && IsOtherMenuProcessing())
+        return;
+    CloseAllButMainPanel();
+    SelectMainPanelTab(EMainPanelTab::World);
+    OpenDirect(EMenuId::World);
+}
+
+void CMenuManager::OpenMainPanelMenu(EMenuId menuId, EMainPanelTab tab)
+{
+    if (IsMenuActiveOrInQueue(ToInt(menuId)) || IsOtherMenuProcessing())
+        return;
+    CloseAllButMainPanel();
+    SelectMainPanelTab(tab);
+    OpenDirect(menuId);
+}
+
+void CMenuManager::SelectMainPanelTab(EMainPanelTab tab)
+{
+    if (auto* tabs = dynamic_cast<IMainPanelTabs*>(mainPanel))
+        tabs->SetButtonSelected(ToInt(tab));
+}
+
+void CMenuManager::CloseAllButMainPanel()
+{
+    constexpr int kMainPanel = ToInt(EMenuId::MainPanel);
+    for (size_t i = QueuedActions().size(); i-- > 0;)
+        if (QueuedActions()[i]->MenuId != kMainPanel)
+            RemoveQueuedActionAt(i);
+    if (const VelmoEngine::CMenuActionBase* current = CurrentProcessingMenu(); current != nullptr)
+        if (const int id = current->MenuId; id != kMainPanel)
+            CloseMenu(id);
+    // A copy: menus without strategies leave the list while it is walked.
+    const std::vector<VelmoEngine::CMenuBase*> opened = OpenedMenus();
+    for (auto it = opened.rbegin(); it != opened.rend(); ++it)
+        if ((*it)->GetMenuId() != kMainPanel)
+            CloseMenu((*it)->GetMenuId());
+}
+
+bool CMenuManager::IsOtherMenuProcessing() const
+{
+    return CurrentProcessingMenu() != nullptr || !QueuedActions().empty() ||
+           (context.IsScreenProcessing && context.IsScreenProcessing());
+}
+
+bool CMenuManager::OpenRateUsMenu()
+{
+    AppendPopup(EMenuId::RateUs, kRateUsOrder);
+    return true;
+}
+
+bool CMenuManager::ProcessEscape()
+{
+    if (IsActive())
+        TryEscapeCurrentMenu();
+    return IsActive();
+}
+
+void CMenuManager::OnMenuClosed(VelmoEngine::CMenuBase& menu)
+{
+    CMenuManagerBase::OnMenuClosed(menu);
+    if (menuQueue)
+        menuQueue->TryProcessNextMenu();
+}
+
+void CMenuManager::OnMenuOpenEnd(VelmoEngine::CMenuBase& menu)
+{
+    CMenuManagerBase::OnMenuOpenEnd(menu);
+    // A popup refused because an opening was still queued must not wait for some later close.
+    if (menuQueue)
+        menuQueue->TryProcessNextMenu();
+}
+}  // namespace Pexora

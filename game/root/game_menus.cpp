@@ -1,0 +1,14 @@
+#include "game/root/game_menus.h"
+
+#include "game/interface/menu_id.h"
+
+namespace Pexora
+{
+std::vector<VelmoEngine::CMenuReference> GameMenuTemplates()
+{
+    // Paths of layout files under resources/Layouts, without ".json".
+    return {
+        {"Menus/Arena", ToInt(EMenuId::Arena)},
+    };
+}
+}  // namespace Pexora
