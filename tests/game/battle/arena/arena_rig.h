@@ -10,7 +10,7 @@
 
 #include "game/battle/arena/arena.h"
 #include "game/battle/arena/arena_services.h"
-#include "game/interface/game_screen.h"
+#include "game/interface/screen/game_screen.h"
 #include "game/interface/menu_manager.h"
 #include "game/model/camera/camera_controller.h"
 #include "game/model/config/resources.h"
