@@ -162,22 +162,28 @@ SSprite PointingHand()
                      });
 }
 
-// An ant of a family, lighter the higher its rank, at half the icon size so all ranks fit the atlas.
-SSprite Ant(glm::vec3 familyColour, int rank)
+// Every second pixel of every second row, so the many named icons fit the atlas together.
+SSprite Half(const SSprite& full)
 {
-    constexpr int kTopRank = 20;
-    const SSprite full = UnitIcon();
-    const glm::vec3 colour =
-        glm::mix(familyColour, glm::vec3(1.0f, 0.9f, 0.5f), 0.6f * float(rank) / kTopRank);
     SSprite sprite;
     sprite.Size = full.Size / 2;
     sprite.Rgba.resize(static_cast<size_t>(sprite.Size.x * sprite.Size.y));
     for (int y = 0; y < sprite.Size.y; ++y)
         for (int x = 0; x < sprite.Size.x; ++x)
-        {
-            const uint32_t alpha = full.Rgba[static_cast<size_t>(2 * y * full.Size.x + 2 * x)] & 0xFF000000u;
-            sprite.Rgba[static_cast<size_t>(y * sprite.Size.x + x)] = Pack(colour, 0.0f) | alpha;
-        }
+            sprite.Rgba[static_cast<size_t>(y * sprite.Size.x + x)] =
+                full.Rgba[static_cast<size_t>(2 * y * full.Size.x + 2 * x)];
+    return sprite;
+}
+
+// An ant of a family, lighter the higher its rank.
+SSprite Ant(glm::vec3 familyColour, int rank)
+{
+    constexpr int kTopRank = 20;
+    const glm::vec3 colour =
+        glm::mix(familyColour, glm::vec3(1.0f, 0.9f, 0.5f), 0.6f * float(rank) / kTopRank);
+    SSprite sprite = Half(UnitIcon());
+    for (uint32_t& pixel : sprite.Rgba)
+        pixel = Pack(colour, 0.0f) | (pixel & 0xFF000000u);
     return sprite;
 }
 
@@ -185,18 +191,18 @@ SSprite Ant(glm::vec3 familyColour, int rank)
 SSprite Boss(glm::vec3 colour)
 {
     constexpr float kMid = kIconSize * 0.5f;
-    return Rasterise(
-        kIconSize, 0.0f,
-        [&](glm::vec2 p, glm::vec3& out)
-        {
-            out = colour;
-            float d = Ellipse(p, {kMid, 78.0f}, {34.0f, 40.0f});
-            d = std::min(d, Disc(p, {kMid, 30.0f}, 18.0f));
-            for (const float side : {-1.0f, 1.0f})
-                for (const float y : {60.0f, 78.0f, 96.0f})
-                    d = std::min(d, Capsule(p, {kMid, y}, {kMid + side * 58.0f, y + 10.0f}, 3.0f));
-            return d;
-        });
+    return Half(
+        Rasterise(kIconSize, 0.0f,
+                  [&](glm::vec2 p, glm::vec3& out)
+                  {
+                      out = colour;
+                      float d = Ellipse(p, {kMid, 78.0f}, {34.0f, 40.0f});
+                      d = std::min(d, Disc(p, {kMid, 30.0f}, 18.0f));
+                      for (const float side : {-1.0f, 1.0f})
+                          for (const float y : {60.0f, 78.0f, 96.0f})
+                              d = std::min(d, Capsule(p, {kMid, y}, {kMid + side * 58.0f, y + 10.0f}, 3.0f));
+                      return d;
+                  }));
 }
 
 float Heart(glm::vec2 p)
@@ -247,12 +253,12 @@ float Clock(glm::vec2 p)
 template <typename Shape>
 SSprite Glyph(glm::vec3 colour, Shape shape)
 {
-    return Rasterise(kIconSize, 0.0f,
-                     [&](glm::vec2 p, glm::vec3& out)
-                     {
-                         out = colour;
-                         return shape(p);
-                     });
+    return Half(Rasterise(kIconSize, 0.0f,
+                          [&](glm::vec2 p, glm::vec3& out)
+                          {
+                              out = colour;
+                              return shape(p);
+                          }));
 }
 
 // Every sprite the designer data names by path, with how to draw it.
@@ -325,8 +331,8 @@ void AddBadgeSprites(std::vector<SNamedSprite>& sprites)
     sprites.push_back({"Sprites/Upgrades/UnitSpeed", glyph(kGreen, Arrow)});
     sprites.push_back({"Sprites/Upgrades/BossWeakness", glyph(kGold, Crown)});
     sprites.push_back({"Sprites/Upgrades/OfflineEarnings", glyph(kSteel, Clock)});
-    sprites.push_back({"Sprites/Upgrades/LevelReward", Coin});
-    sprites.push_back({"Sprites/Upgrades/UnitPrice", Coin});
+    sprites.push_back({"Sprites/Upgrades/LevelReward", [] { return Half(Coin()); }});
+    sprites.push_back({"Sprites/Upgrades/UnitPrice", [] { return Half(Coin()); }});
 }
 
 const std::vector<SNamedSprite>& NamedSprites()
