@@ -1,9 +1,9 @@
 #include "game/root/game_content.h"
 
 #include "engine/presentation/post_process/post_process_controller.h"
-#include "game/interface/game_screen.h"
 #include "game/interface/interface_layout_components.h"
 #include "game/interface/menu_manager.h"
+#include "game/interface/screen/game_screen.h"
 #include "game/interface/tutorial_controller.h"
 #include "game/interface/ui_floating_hand_manager.h"
 #include "game/interface/ui_game_version.h"

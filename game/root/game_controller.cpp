@@ -4,8 +4,8 @@
 #include "game/battle/arena/arena_scene.h"
 #include "game/root/game_arena_services.h"
 
-#include "game/interface/game_screen.h"
 #include "game/interface/menu_manager.h"
+#include "game/interface/screen/game_screen.h"
 #include "game/interface/tutorial_controller.h"
 #include "game/interface/ui_floating_hand_manager.h"
 #include "game/interface/ui_game_version.h"
@@ -107,8 +107,14 @@ void CGameController::Init()
                        .Input = inputController,
                        .Audio = baseGame->AudioController(),
                        .Escape = escapeController,
-                       .IsScreenProcessing = {}});
-    gameScreen->Init();
+                       .IsScreenProcessing = [screen = gameScreen] { return screen->IsProcessing(); }});
+    SGameScreenServices screenServices;
+    screenServices.Camera = cameraController;
+    screenServices.PlayerData = playerDataManager.get();
+    screenServices.Resources = &resources;
+    screenServices.Particles = particlesManager;
+    screenServices.Sounds = baseGame->AudioController();
+    gameScreen->Init(screenServices);
     escapeController->Init(*inputController);
     particlesManager->Init();
     floatingHandManager->Init(cameraController);

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace Platform
 {
@@ -160,26 +162,113 @@ SSprite PointingHand()
                      });
 }
 
-// An ant of a family, lighter the higher its rank, at half the icon size so all ranks fit the atlas.
-SSprite Ant(glm::vec3 familyColour, int rank)
+// Every second pixel of every second row, so the many named icons fit the atlas together.
+SSprite Half(const SSprite& full)
 {
-    constexpr int kTopRank = 20;
-    const SSprite full = UnitIcon();
-    const glm::vec3 colour =
-        glm::mix(familyColour, glm::vec3(1.0f, 0.9f, 0.5f), 0.6f * float(rank) / kTopRank);
     SSprite sprite;
     sprite.Size = full.Size / 2;
     sprite.Rgba.resize(static_cast<size_t>(sprite.Size.x * sprite.Size.y));
     for (int y = 0; y < sprite.Size.y; ++y)
         for (int x = 0; x < sprite.Size.x; ++x)
-        {
-            const uint32_t alpha = full.Rgba[static_cast<size_t>(2 * y * full.Size.x + 2 * x)] & 0xFF000000u;
-            sprite.Rgba[static_cast<size_t>(y * sprite.Size.x + x)] = Pack(colour, 0.0f) | alpha;
-        }
+            sprite.Rgba[static_cast<size_t>(y * sprite.Size.x + x)] =
+                full.Rgba[static_cast<size_t>(2 * y * full.Size.x + 2 * x)];
     return sprite;
 }
 
-void AddUnitSprites(CSpriteCatalogue& catalogue)
+// An ant of a family, lighter the higher its rank.
+SSprite Ant(glm::vec3 familyColour, int rank)
+{
+    constexpr int kTopRank = 20;
+    const glm::vec3 colour =
+        glm::mix(familyColour, glm::vec3(1.0f, 0.9f, 0.5f), 0.6f * float(rank) / kTopRank);
+    SSprite sprite = Half(UnitIcon());
+    for (uint32_t& pixel : sprite.Rgba)
+        pixel = Pack(colour, 0.0f) | (pixel & 0xFF000000u);
+    return sprite;
+}
+
+// A boss: the ant's outline at full size, widened into a bulky bug of its own colour.
+SSprite Boss(glm::vec3 colour)
+{
+    constexpr float kMid = kIconSize * 0.5f;
+    return Half(
+        Rasterise(kIconSize, 0.0f,
+                  [&](glm::vec2 p, glm::vec3& out)
+                  {
+                      out = colour;
+                      float d = Ellipse(p, {kMid, 78.0f}, {34.0f, 40.0f});
+                      d = std::min(d, Disc(p, {kMid, 30.0f}, 18.0f));
+                      for (const float side : {-1.0f, 1.0f})
+                          for (const float y : {60.0f, 78.0f, 96.0f})
+                              d = std::min(d, Capsule(p, {kMid, y}, {kMid + side * 58.0f, y + 10.0f}, 3.0f));
+                      return d;
+                  }));
+}
+
+float Heart(glm::vec2 p)
+{
+    const float lobes = std::min(Disc(p, {44.0f, 48.0f}, 24.0f), Disc(p, {84.0f, 48.0f}, 24.0f));
+    return std::min(lobes, Rhombus(p, {64.0f, 66.0f}, {42.0f, 46.0f}));
+}
+
+float Sword(glm::vec2 p)
+{
+    const float blade = Capsule(p, {64.0f, 14.0f}, {64.0f, 84.0f}, 8.0f);
+    const float guard = Capsule(p, {42.0f, 88.0f}, {86.0f, 88.0f}, 6.0f);
+    return std::min({blade, guard, Capsule(p, {64.0f, 90.0f}, {64.0f, 114.0f}, 6.0f)});
+}
+
+float Arrow(glm::vec2 p)
+{
+    const float shaft = Capsule(p, {24.0f, 104.0f}, {92.0f, 36.0f}, 5.0f);
+    return std::min(shaft, Rhombus(p, {96.0f, 32.0f}, {18.0f, 18.0f}));
+}
+
+float Fist(glm::vec2 p)
+{
+    const float palm = RoundedBox(p, {64.0f, 72.0f}, {34.0f, 28.0f}, 12.0f);
+    return std::min(palm, RoundedBox(p, {64.0f, 38.0f}, {34.0f, 10.0f}, 9.0f));
+}
+
+float Crown(glm::vec2 p)
+{
+    float d = RoundedBox(p, {64.0f, 86.0f}, {44.0f, 16.0f}, 4.0f);
+    for (const float x : {26.0f, 64.0f, 102.0f})
+    {
+        d = std::min(d, Rhombus(p, {x, 62.0f}, {14.0f, 26.0f}));
+        d = std::min(d, Disc(p, {x, 30.0f}, 8.0f));
+    }
+    return d;
+}
+
+float Clock(glm::vec2 p)
+{
+    const float ring = std::abs(Disc(p, {64.0f, 64.0f}, 46.0f)) - 7.0f;
+    const float hands = std::min(Capsule(p, {64.0f, 64.0f}, {64.0f, 32.0f}, 5.0f),
+                                 Capsule(p, {64.0f, 64.0f}, {88.0f, 64.0f}, 5.0f));
+    return std::min(ring, hands);
+}
+
+// An icon of one flat colour shaped by the signed distance.
+template <typename Shape>
+SSprite Glyph(glm::vec3 colour, Shape shape)
+{
+    return Half(Rasterise(kIconSize, 0.0f,
+                          [&](glm::vec2 p, glm::vec3& out)
+                          {
+                              out = colour;
+                              return shape(p);
+                          }));
+}
+
+// Every sprite the designer data names by path, with how to draw it.
+struct SNamedSprite
+{
+    std::string Name;
+    std::function<SSprite()> Draw;
+};
+
+void AddUnitSprites(std::vector<SNamedSprite>& sprites)
 {
     constexpr int kRanks = 20;
     const struct
@@ -190,20 +279,74 @@ void AddUnitSprites(CSpriteCatalogue& catalogue)
     for (const auto& family : families)
         for (int rank = 1; rank <= kRanks; ++rank)
         {
-            std::string name = std::string("Sprites/Units/") + family.Family + (rank < 10 ? "_0" : "_") +
-                               std::to_string(rank);
-            catalogue.Add(SpriteIdOf(name), Ant(family.Colour, rank));
-            catalogue.Add(SpriteIdOf(name + "_Icon"), Ant(family.Colour, rank));
+            const std::string name = std::string("Sprites/Units/") + family.Family +
+                                     (rank < 10 ? "_0" : "_") + std::to_string(rank);
+            const glm::vec3 colour = family.Colour;
+            for (const char* suffix : {"", "_Icon"})
+                sprites.push_back({name + suffix, [colour, rank] { return Ant(colour, rank); }});
         }
+    const char* bosses[] = {"01_Spider",    "02_Scorpion", "03_Mantis",           "04_StagBeetle",
+                            "05_Centipede", "06_Hornet",   "07_Tarantula",        "08_Chameleon",
+                            "09_Toad",      "10_Dragon",   "Tutorial_HornedDevil"};
+    int index = 0;
+    for (const char* boss : bosses)
+    {
+        // Hues around the wheel, so neighbouring bosses differ.
+        const float hue = float(index++) * 0.61803f;
+        const glm::vec3 colour(0.5f + 0.4f * std::cos(6.2832f * hue),
+                               0.35f + 0.3f * std::cos(6.2832f * (hue + 0.33f)),
+                               0.35f + 0.3f * std::cos(6.2832f * (hue + 0.67f)));
+        for (const char* suffix : {"", "_Icon"})
+            sprites.push_back(
+                {std::string("Sprites/Units/Boss_") + boss + suffix, [colour] { return Boss(colour); }});
+    }
 }
 
-void AddCurrencySprites(CSpriteCatalogue& catalogue)
+void AddCurrencySprites(std::vector<SNamedSprite>& sprites)
 {
     for (const char* size : {"", "_Small", "_Medium", "_Big"})
     {
-        catalogue.Add(SpriteIdOf(std::string("Sprites/Currency/Coin") + size), Coin());
-        catalogue.Add(SpriteIdOf(std::string("Sprites/Currency/Crystal") + size), Crystal());
+        sprites.push_back({std::string("Sprites/Currency/Coin") + size, Coin});
+        sprites.push_back({std::string("Sprites/Currency/Crystal") + size, Crystal});
     }
+}
+
+// Statistics are tinted by their records, so they are drawn white.
+void AddBadgeSprites(std::vector<SNamedSprite>& sprites)
+{
+    constexpr glm::vec3 kWhite(1.0f);
+    constexpr glm::vec3 kRed(0.93f, 0.3f, 0.3f);
+    constexpr glm::vec3 kSteel(0.78f, 0.82f, 0.9f);
+    constexpr glm::vec3 kGold(1.0f, 0.8f, 0.25f);
+    constexpr glm::vec3 kGreen(0.45f, 0.85f, 0.4f);
+    const auto glyph = [](glm::vec3 colour, float (*shape)(glm::vec2))
+    { return [colour, shape] { return Glyph(colour, shape); }; };
+    sprites.push_back({"Sprites/Statistics/Health", glyph(kWhite, Heart)});
+    sprites.push_back({"Sprites/Statistics/Attack", glyph(kWhite, Sword)});
+    sprites.push_back({"Sprites/UnitTypes/Melee", glyph(kSteel, Fist)});
+    sprites.push_back({"Sprites/UnitTypes/Range", glyph(kGreen, Arrow)});
+    sprites.push_back({"Sprites/UnitTypes/Boss", glyph(kGold, Crown)});
+    sprites.push_back({"Sprites/Upgrades/UnitHealth", glyph(kRed, Heart)});
+    sprites.push_back({"Sprites/Upgrades/UnitDamage", glyph(kSteel, Sword)});
+    sprites.push_back({"Sprites/Upgrades/UnitSpeed", glyph(kGreen, Arrow)});
+    sprites.push_back({"Sprites/Upgrades/BossWeakness", glyph(kGold, Crown)});
+    sprites.push_back({"Sprites/Upgrades/OfflineEarnings", glyph(kSteel, Clock)});
+    sprites.push_back({"Sprites/Upgrades/LevelReward", [] { return Half(Coin()); }});
+    sprites.push_back({"Sprites/Upgrades/UnitPrice", [] { return Half(Coin()); }});
+}
+
+const std::vector<SNamedSprite>& NamedSprites()
+{
+    static const std::vector<SNamedSprite> sprites = []
+    {
+        std::vector<SNamedSprite> all;
+        all.push_back({kPointingHandSprite, PointingHand});
+        AddCurrencySprites(all);
+        AddUnitSprites(all);
+        AddBadgeSprites(all);
+        return all;
+    }();
+    return sprites;
 }
 }  // namespace
 
@@ -217,6 +360,9 @@ std::optional<uint32_t> FindPlaceholderSprite(std::string_view name)
     for (const auto& [text, sprite] : kNames)
         if (text == name)
             return SpriteId(sprite);
+    for (const SNamedSprite& named : NamedSprites())
+        if (named.Name == name)
+            return SpriteIdOf(name);
     return std::nullopt;
 }
 
@@ -228,8 +374,7 @@ void AddPlaceholderSprites(CSpriteCatalogue& catalogue)
     catalogue.Add(SpriteId(EPlaceholderSprite::Coin), Coin());
     catalogue.Add(SpriteId(EPlaceholderSprite::Crystal), Crystal());
     catalogue.Add(SpriteId(EPlaceholderSprite::UnitIcon), UnitIcon());
-    catalogue.Add(SpriteIdOf(kPointingHandSprite), PointingHand());
-    AddCurrencySprites(catalogue);
-    AddUnitSprites(catalogue);
+    for (const SNamedSprite& named : NamedSprites())
+        catalogue.Add(SpriteIdOf(named.Name), named.Draw());
 }
 }  // namespace Platform

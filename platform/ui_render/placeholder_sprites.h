@@ -26,7 +26,8 @@ inline constexpr uint32_t SpriteId(EPlaceholderSprite sprite)
     return static_cast<uint32_t>(sprite);
 }
 
-// The placeholder sprite of that name ("Panel", "Coin"), as layouts name them; none when unknown.
+// The placeholder sprite of that name, a shape ("Panel", "Coin") or a sprite the designer data names
+// by path ("Sprites/Currency/Coin"); none when unknown.
 std::optional<uint32_t> FindPlaceholderSprite(std::string_view name);
 
 // The id of a sprite the designer data names by path ("Sprites/Currency/Coin"); the high bit keeps
@@ -39,6 +40,7 @@ inline constexpr uint32_t SpriteIdOf(std::string_view name)
 inline constexpr const char* kPointingHandSprite = "Sprites/UI/PointingHand";
 
 // Rasterises every placeholder sprite into the catalogue, the named ones of the designer data
-// (currencies, ants by family and rank, the pointing hand) included.
+// (currencies, ants by family and rank, bosses, statistics, unit types, upgrades, the pointing hand)
+// included.
 void AddPlaceholderSprites(CSpriteCatalogue& catalogue);
 }  // namespace Platform

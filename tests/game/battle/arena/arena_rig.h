@@ -10,9 +10,9 @@
 
 #include "game/battle/arena/arena.h"
 #include "game/battle/arena/arena_services.h"
-#include "game/interface/game_screen.h"
 #include "game/interface/menu_arena.h"
 #include "game/interface/menu_manager.h"
+#include "game/interface/screen/game_screen.h"
 #include "game/model/camera/camera_controller.h"
 #include "game/model/config/resources.h"
 #include "game/model/economy/daily_challenges_manager.h"

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/foundation/bundles/asset_loader.h"
-#include "game/interface/game_screen.h"
+#include "game/interface/screen/game_screen.h"
 #include "game/model/config/config_files.h"
 #include "game/model/config/resources.h"
 #include "game/model/systems/game_system_manager.h"
