@@ -55,4 +55,11 @@ struct SArenaContext
     Platform::CPhysicsWorld* Physics = nullptr;
     SArenaHooks Hooks;
 };
+
+// The context of an arena in the running game, every game-wide part present but the inventory drawer,
+// which comes with the arena menu. The game controller and the test rig both build theirs here.
+SArenaContext MakeArenaContext(IArenaServices& services, CInputController& input, CCameraController& camera,
+                               IArenaScreen& gameScreen, IArenaMenus& menuManager,
+                               CDailyChallengesManager& challenges, CGameSystemManager& gameSystems,
+                               Platform::CPhysicsWorld& physics, SArenaHooks hooks);
 }  // namespace Pexora
