@@ -63,7 +63,7 @@ void CAdsManagerPexora::Initialize()
 
 int CAdsManagerPexora::RemoteValue(ERemoteConfigKey key) const
 {
-    return hooks.RemoteValue ? hooks.RemoteValue(key) : 0;
+    return VelmoEngine::CallHookOr(0, hooks.RemoteValue, key);
 }
 
 void CAdsManagerPexora::TryPlayAd(std::function<void()> onFinish, std::function<void()> onFailed,
@@ -80,8 +80,7 @@ void CAdsManagerPexora::TryPlayAd(std::function<void()> onFinish, std::function<
     {
         if (onFinish)
             onFinish();
-        if (hooks.AddChallengeProgress)
-            hooks.AddChallengeProgress(EDailyChallenge::WatchAds, 1);
+        VelmoEngine::CallHook(hooks.AddChallengeProgress, EDailyChallenge::WatchAds, 1);
         CAnalytics::FinishRewardedAd(source);
     };
     auto failure = [this, onFailed = std::move(onFailed), source](EAdPlayResult result)
@@ -91,8 +90,7 @@ void CAdsManagerPexora::TryPlayAd(std::function<void()> onFinish, std::function<
         const SAdFailureReport* report = FindFailureReport(result);
         if (report == nullptr)
             return;
-        if (hooks.ShowTooltip)
-            hooks.ShowTooltip(report->TooltipKey);
+        VelmoEngine::CallHook(hooks.ShowTooltip, report->TooltipKey);
         CAnalytics::FailedRewardedAd(source, report->Info);
     };
     CAdsManagerBase::TryPlayAd(EAdPlacement::Rewarded, std::move(success), std::move(failure), nullptr);

@@ -1,5 +1,7 @@
 #include "game/root/game_controller.h"
 
+#include <utility>
+
 #include "game/battle/arena/arena_context.h"
 #include "game/battle/arena/arena_scene.h"
 #include "game/root/game_arena_services.h"
@@ -126,24 +128,18 @@ void CGameController::Init()
 void CGameController::RegisterArena(CBaseGame& baseGame)
 {
     arenaServices = std::make_unique<CGameArenaServices>(baseGame, *this);
-    SArenaContext context;
-    context.Services = arenaServices.get();
-    context.Input = inputController;
-    context.Camera = cameraController;
-    context.GameScreen = gameScreen;
-    context.MenuManager = menuManager;
-    context.Challenges = dailyChallengesManager.get();
-    context.GameSystems = gameSystemManager;
-    context.Physics = &physicsWorld;
-    context.Hooks.CompleteLevel = [](EBattleResult result, float completeness)
+    SArenaHooks hooks;
+    hooks.CompleteLevel = [](EBattleResult result, float completeness)
     { CAnalytics::CompleteLevel(result, completeness); };
-    context.Hooks.CompleteLevelWin = [](int level) { CAnalytics::CompleteLevelWin(level); };
-    context.Hooks.CompleteLevelFail = [](int level) { CAnalytics::CompleteLevelFail(level); };
-    context.Hooks.Merge = [](EUnit unit) { CAnalytics::Merge(unit); };
+    hooks.CompleteLevelWin = [](int level) { CAnalytics::CompleteLevelWin(level); };
+    hooks.CompleteLevelFail = [](int level) { CAnalytics::CompleteLevelFail(level); };
+    hooks.Merge = [](EUnit unit) { CAnalytics::Merge(unit); };
     CAdsManagerPexora* ads = baseGame.AdsManager();
-    context.Hooks.BattleEndedForAds = [this, ads](EBattleResult result, int level)
+    hooks.BattleEndedForAds = [this, ads](EBattleResult result, int level)
     { defeatInterstitial.OnBattleEnded(*ads, result, level); };
-    CArenaScene::Register(context);
+    CArenaScene::Register(MakeArenaContext(*arenaServices, *inputController, *cameraController, *gameScreen,
+                                           *menuManager, *dailyChallengesManager, *gameSystemManager,
+                                           physicsWorld, std::move(hooks)));
 }
 
 void CGameController::OnAppPause(bool paused)

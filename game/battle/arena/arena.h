@@ -27,7 +27,6 @@ public:
 
     // The game-wide parts the arena calls on; set before Init and kept for the arena's life.
     void SetContext(const SArenaContext& arenaContext) { context = arenaContext; }
-    void SetServices(IArenaServices& arenaServices) { context.Services = &arenaServices; }
     const SArenaContext& Context() const { return context; }
     IArenaServices& Services() const { return *context.Services; }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <functional>
-#include <utility>
 
+#include "engine/foundation/core/call_hook.h"
 #include "game/model/config/config_field_enums.h"
 #include "game/model/config/config_ids.h"
 
@@ -23,7 +23,7 @@ class IArenaScreen;
 class IArenaServices;
 
 // What the end of a battle reports to services that come up after the arena: analytics and ads. A hook
-// left empty does nothing.
+// left empty does nothing (VelmoEngine::CallHook).
 struct SArenaHooks
 {
     // "CompleteLevel" with the result and the completeness.
@@ -35,13 +35,6 @@ struct SArenaHooks
     std::function<void(EUnit unit)> Merge;
     // The battle's result and level, for the interstitial after a defeat.
     std::function<void(EBattleResult result, int level)> BattleEndedForAds;
-
-    template <typename THook, typename... Args>
-    static void Call(const THook& hook, Args&&... args)
-    {
-        if (hook)
-            hook(std::forward<Args>(args)...);
-    }
 };
 
 // The game-wide parts the arena works with, handed over by whoever owns them (the game controller, a
@@ -62,4 +55,11 @@ struct SArenaContext
     Platform::CPhysicsWorld* Physics = nullptr;
     SArenaHooks Hooks;
 };
+
+// The context of an arena in the running game, every game-wide part present but the inventory drawer,
+// which comes with the arena menu. The game controller and the test rig both build theirs here.
+SArenaContext MakeArenaContext(IArenaServices& services, CInputController& input, CCameraController& camera,
+                               IArenaScreen& gameScreen, IArenaMenus& menuManager,
+                               CDailyChallengesManager& challenges, CGameSystemManager& gameSystems,
+                               Platform::CPhysicsWorld& physics, SArenaHooks hooks);
 }  // namespace Pexora

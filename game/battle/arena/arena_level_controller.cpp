@@ -191,9 +191,9 @@ void CArenaLevelController::EndBattle(EBattleResult result)
 
     OpenArenaWheel(reward, result);
     progress.UpdateStatistics(killedUnits, killedBosses);
-    SArenaHooks::Call(hooks.CompleteLevel, result, completeness);
-    SArenaHooks::Call(result == EBattleResult::Victory ? hooks.CompleteLevelWin : hooks.CompleteLevelFail,
-                      level);
+    VelmoEngine::CallHook(hooks.CompleteLevel, result, completeness);
+    VelmoEngine::CallHook(result == EBattleResult::Victory ? hooks.CompleteLevelWin : hooks.CompleteLevelFail,
+                          level);
     progress.CompleteBattle(result);
     OnBattleEnded.Invoke(result);
     UpdateChallenges(result, killedUnits, killedBosses);
@@ -232,8 +232,8 @@ void CArenaLevelController::UpdateChallenges(EBattleResult result, int killedUni
 void CArenaLevelController::RequestInterstitial(EBattleResult result)
 {
     // The ads side decides by its remote switches whether this battle shows an interstitial.
-    SArenaHooks::Call(arena->Context().Hooks.BattleEndedForAds, result,
-                      arena->Services().PlayerData().Progress().Level());
+    VelmoEngine::CallHook(arena->Context().Hooks.BattleEndedForAds, result,
+                          arena->Services().PlayerData().Progress().Level());
 }
 
 void CArenaLevelController::CloseArenaWheel()

@@ -24,12 +24,13 @@ void CArenaScene::Register(const SArenaContext& context)
         kSceneName, [context](Platform::CWorld& world, Platform::CScene&) { Build(world, context); });
 }
 
-Platform::CObject& CArenaScene::Build(Platform::CWorld& world, const SArenaContext& context)
+CArena& CArenaScene::BuildArena(Platform::CWorld& world, const SArenaContext& context, int boardWidth,
+                                int boardHeight)
 {
     Platform::CObject& root = world.CreateObject("Arena");
     CArena* arena = root.AddComponent<CArena>();
-    arena->gridWidth = kBoardWidth;
-    arena->gridHeight = kBoardHeight;
+    arena->gridWidth = boardWidth;
+    arena->gridHeight = boardHeight;
     arena->SetContext(context);
     world.CreateObject("NavMesh", &root).AddComponent<CArenaNavMesh>();
     world.CreateObject("Generator", &root).AddComponent<CArenaGenerator>();
@@ -39,6 +40,12 @@ Platform::CObject& CArenaScene::Build(Platform::CWorld& world, const SArenaConte
     world.CreateObject("ParticleManager", &root).AddComponent<CParticleSystemManager>();
     world.CreateObject("ProjectileManager", &root).AddComponent<CProjectileManager>();
     world.CreateObject("LevelController", &root).AddComponent<CArenaLevelController>();
+    return *arena;
+}
+
+Platform::CObject& CArenaScene::Build(Platform::CWorld& world, const SArenaContext& context)
+{
+    Platform::CObject& root = BuildArena(world, context).Object();
     root.AddComponent<CArenaController>();
     return root;
 }

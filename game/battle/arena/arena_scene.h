@@ -8,6 +8,7 @@ class CWorld;
 
 namespace Pexora
 {
+class CArena;
 struct SArenaContext;
 
 // The arena scene's contents.
@@ -21,8 +22,12 @@ public:
 
     // Registers the "Arena" scene and the arena's templates; the scene's arena works with the context.
     static void Register(const SArenaContext& context);
-    // The arena root with its parts, then its game system last, which sets the arena up when a
-    // game-system manager is running.
+    // The arena root with its parts on a board of that many columns and rows, working with the context;
+    // set up by its Init. The scene and the battle tests and benchmarks build their arenas here.
+    static CArena& BuildArena(Platform::CWorld& world, const SArenaContext& context,
+                              int boardWidth = kBoardWidth, int boardHeight = kBoardHeight);
+    // The arena, then its game system last, which sets the arena up when a game-system manager is
+    // running.
     static Platform::CObject& Build(Platform::CWorld& world, const SArenaContext& context);
 };
 }  // namespace Pexora

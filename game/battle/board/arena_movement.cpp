@@ -224,7 +224,7 @@ bool CArenaMovement::TryMergeUnit(CUnitBase& activeUnit, CArenaGridElement* targ
     }
     target->SetUnit(merged);
     arena->ParticleManager().Spawn(EParticleSystem::Merge, target->Position);
-    SArenaHooks::Call(arena->Context().Hooks.Merge, kind);
+    VelmoEngine::CallHook(arena->Context().Hooks.Merge, kind);
     if (CDailyChallengesManager* challenges = arena->Context().Challenges)
         challenges->AddChallengeProgress(EDailyChallenge::Pexora, 1);
     return true;

@@ -24,57 +24,44 @@ void CParticleSystemManager::Init()
 
 void CParticleSystemManager::Spawn(EParticleSystem type, const glm::vec3& position, const glm::quat& rotation)
 {
-    const auto queue = pool.find(type);
-    if (queue == pool.end())
+    if (!pools.Contains(type))
         return;
     if (type == EParticleSystem::BuyUnit)
         arena->Services().PlaySound(EAudio::Puff);
-    if (queue->second.IsEmpty())
-        Instantiate(type, kPoolGrowth);
-    if (CParticleSystem* effect = queue->second.Dequeue())
+    if (CParticleSystem* effect = pools.Get(type))
         effect->Play(position, rotation);
 }
 
 void CParticleSystemManager::Return(CParticleSystem* effect)
 {
-    pool.at(effect->Config().Id()).Enqueue(effect);
+    pools.Return(effect->Config().Id(), effect);
 }
 
 const CParticleSystemQueue* CParticleSystemManager::GetPool(EParticleSystem type) const
 {
-    const auto it = pool.find(type);
-    return it != pool.end() ? &it->second : nullptr;
+    return pools.Find(type);
 }
 
 void CParticleSystemManager::InitPool()
 {
     for (const CConfigParticleSystem* config :
          arena->Services().Resources().ParticleSystems().GetAllConfigs())
-    {
-        pool.emplace(config->Id(), CParticleSystemQueue(kPoolSize));
-        Instantiate(config->Id(), kPoolSize);
-    }
+        pools.AddKind(config->Id(), kPoolSize);
 }
 
-void CParticleSystemManager::Instantiate(EParticleSystem type, int count)
+CParticleSystem* CParticleSystemManager::MakeEffect(EParticleSystem type)
 {
-    const auto queue = pool.find(type);
-    if (queue == pool.end())
-        return;
     const CConfigParticleSystem* config = arena->Services().Resources().ParticleSystems().GetConfig(type);
     if (config == nullptr)
-        return;
-    for (int i = 0; i < count; ++i)
+        return nullptr;
+    CParticleSystem* effect = World().InstantiateWith<CParticleSystem>(config->Prefab(), &Object());
+    if (effect == nullptr)
     {
-        CParticleSystem* effect = World().InstantiateWith<CParticleSystem>(config->Prefab(), &Object());
-        if (effect == nullptr)
-        {
-            Platform::CLog::Error(Platform::Format("Effect template {0} of {1} is missing or has no effect",
-                                                   config->Prefab(), EnumName(type)));
-            return;
-        }
-        effect->Init(*this, *config);
-        queue->second.Add(effect);
+        Platform::CLog::Error(Platform::Format("Effect template {0} of {1} is missing or has no effect",
+                                               config->Prefab(), EnumName(type)));
+        return nullptr;
     }
+    effect->Init(*this, *config);
+    return effect;
 }
 }  // namespace Pexora

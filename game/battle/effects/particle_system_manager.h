@@ -1,11 +1,10 @@
 #pragma once
 
-#include <map>
-
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
 #include "game/battle/effects/particle_system_queue.h"
+#include "game/battle/pools/pool_by_kind.h"
 #include "game/model/config/config_ids.h"
 #include "platform/object/component.h"
 
@@ -36,9 +35,10 @@ public:
 
 private:
     void InitPool();
-    void Instantiate(EParticleSystem type, int count);
+    CParticleSystem* MakeEffect(EParticleSystem type);
 
     CArena* arena = nullptr;
-    std::map<EParticleSystem, CParticleSystemQueue> pool;
+    CPoolByKind<EParticleSystem, CParticleSystem> pools{
+        [this](EParticleSystem type) { return MakeEffect(type); }, kPoolGrowth};
 };
 }  // namespace Pexora

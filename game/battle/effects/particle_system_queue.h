@@ -7,9 +7,5 @@ namespace Pexora
 class CParticleSystem;
 
 // The pool of one arena effect kind.
-class CParticleSystemQueue : public CDataQueue<CParticleSystem>
-{
-public:
-    explicit CParticleSystemQueue(size_t size) : CDataQueue(size) {}
-};
+using CParticleSystemQueue = CDataQueue<CParticleSystem>;
 }  // namespace Pexora

@@ -17,15 +17,12 @@ void CProjectileManager::Init(CArena& owner)
 {
     arena = &owner;
     for (const CConfigProjectile* config : arena->Services().Resources().Projectiles().GetAllConfigs())
-    {
-        pool.emplace(config->Id(), CProjectileQueue(kPoolSize));
-        Instantiate(config->Id(), kPoolSize);
-    }
+        pools.AddKind(config->Id(), kPoolSize);
 }
 
 void CProjectileManager::Fire(EProjectile projectile, CUnitBase& origin, CUnitBase& target)
 {
-    CProjectile* fired = GetProjectile(projectile);
+    CProjectile* fired = pools.Get(projectile);
     if (fired == nullptr)
         return;
     fired->Fire(origin, target);
@@ -40,20 +37,19 @@ void CProjectileManager::Return(CProjectile* projectile)
     const auto it = std::find(activeProjectiles.begin(), activeProjectiles.end(), projectile);
     if (it != activeProjectiles.end())
         activeProjectiles.erase(it);
-    pool.at(projectile->Config().Id()).Enqueue(projectile);
+    pools.Return(projectile->Config().Id(), projectile);
 }
 
 void CProjectileManager::Release()
 {
     for (CProjectile* projectile : activeProjectiles)
-        pool.at(projectile->Config().Id()).Enqueue(projectile);
+        pools.Return(projectile->Config().Id(), projectile);
     activeProjectiles.clear();
 }
 
 const CProjectileQueue* CProjectileManager::GetPool(EProjectile type) const
 {
-    const auto it = pool.find(type);
-    return it != pool.end() ? &it->second : nullptr;
+    return pools.Find(type);
 }
 
 void CProjectileManager::Tick()
@@ -64,36 +60,20 @@ void CProjectileManager::Tick()
             activeProjectiles[i]->UpdateProjectile();
 }
 
-void CProjectileManager::Instantiate(EProjectile type, int count)
+CProjectile* CProjectileManager::MakeProjectile(EProjectile type)
 {
-    const auto queue = pool.find(type);
-    if (queue == pool.end())
-        return;
     const CConfigProjectile* config = arena->Services().Resources().Projectiles().GetConfig(type);
     if (config == nullptr)
-        return;
-    for (int i = 0; i < count; ++i)
-    {
-        CProjectile* projectile = World().InstantiateWith<CProjectile>(config->Prefab(), &Object());
-        if (projectile == nullptr)
-        {
-            Platform::CLog::Error(
-                Platform::Format("Projectile template {0} of {1} is missing or has no projectile",
-                                 config->Prefab(), EnumName(type)));
-            return;
-        }
-        projectile->Init(*this, *config);
-        queue->second.Add(projectile);
-    }
-}
-
-CProjectile* CProjectileManager::GetProjectile(EProjectile type)
-{
-    const auto queue = pool.find(type);
-    if (queue == pool.end())
         return nullptr;
-    if (queue->second.IsEmpty())
-        Instantiate(type, kPoolGrowth);
-    return queue->second.Dequeue();
+    CProjectile* projectile = World().InstantiateWith<CProjectile>(config->Prefab(), &Object());
+    if (projectile == nullptr)
+    {
+        Platform::CLog::Error(
+            Platform::Format("Projectile template {0} of {1} is missing or has no projectile",
+                             config->Prefab(), EnumName(type)));
+        return nullptr;
+    }
+    projectile->Init(*this, *config);
+    return projectile;
 }
 }  // namespace Pexora

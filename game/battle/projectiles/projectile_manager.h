@@ -1,8 +1,8 @@
 #pragma once
 
-#include <map>
 #include <vector>
 
+#include "game/battle/pools/pool_by_kind.h"
 #include "game/battle/projectiles/projectile_queue.h"
 #include "game/model/config/config_ids.h"
 #include "platform/object/component.h"
@@ -41,10 +41,10 @@ protected:
     void Tick() override;
 
 private:
-    void Instantiate(EProjectile type, int count);
-    CProjectile* GetProjectile(EProjectile type);
+    CProjectile* MakeProjectile(EProjectile type);
 
-    std::map<EProjectile, CProjectileQueue> pool;
+    CPoolByKind<EProjectile, CProjectile> pools{[this](EProjectile type) { return MakeProjectile(type); },
+                                                kPoolGrowth};
     std::vector<CProjectile*> activeProjectiles;
     CArena* arena = nullptr;
 };

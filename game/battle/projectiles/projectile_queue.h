@@ -7,9 +7,5 @@ namespace Pexora
 class CProjectile;
 
 // The pool of one projectile kind.
-class CProjectileQueue : public CDataQueue<CProjectile>
-{
-public:
-    explicit CProjectileQueue(size_t size) : CDataQueue(size) {}
-};
+using CProjectileQueue = CDataQueue<CProjectile>;
 }  // namespace Pexora

@@ -48,7 +48,7 @@ void CUnitManager::Init(CArena& owner)
 
 CUnitBase* CUnitManager::Spawn(EUnit type, ETeam team, const SpawnCallback& onComplete)
 {
-    if (!pool.contains(type))
+    if (!pools.Contains(type))
         return nullptr;
     const CConfigUnit* config = arena->Services().Resources().Units().GetConfig(type);
     if (config == nullptr)
@@ -66,7 +66,7 @@ CUnitBase* CUnitManager::Spawn(EUnit type, ETeam team, const SpawnCallback& onCo
                                                EnumName(type), EnumName(team)));
         return nullptr;
     }
-    CUnitBase* unit = GetUnit(type);
+    CUnitBase* unit = pools.Get(type);
     if (unit == nullptr)
         return nullptr;
     Prepare(*unit, team);
@@ -79,7 +79,7 @@ CUnitBase* CUnitManager::Spawn(EUnit type, ETeam team, const SpawnCallback& onCo
 
 CUnitBase* CUnitManager::Spawn(const SUnit& data)
 {
-    if (!pool.contains(data.Unit()))
+    if (!pools.Contains(data.Unit()))
         return nullptr;
     const CArenaGridElement* cell = arena->Grid().GetElement(data.Position);
     if (cell == nullptr || cell->Unit() != nullptr)
@@ -92,7 +92,7 @@ CUnitBase* CUnitManager::Spawn(const SUnit& data)
         arena->Services().PlayerData().Units().RemoveUnit(data);
         return Spawn(data.Unit(), data.Team());
     }
-    CUnitBase* unit = GetUnit(data.Unit());
+    CUnitBase* unit = pools.Get(data.Unit());
     if (unit == nullptr)
         return nullptr;
     Prepare(*unit, data.Team());
@@ -103,7 +103,7 @@ CUnitBase* CUnitManager::Spawn(const SUnit& data)
 
 CUnitBase* CUnitManager::GetInventoryUnit(EUnit type)
 {
-    CUnitBase* unit = GetUnit(type);
+    CUnitBase* unit = pools.Get(type);
     if (unit == nullptr)
         return nullptr;
     Prepare(*unit, ETeam::Player);
@@ -124,7 +124,7 @@ bool CUnitManager::Return(CUnitBase* unit)
     EraseFirst(units, unit);
     if (const auto team = teams.find(unit->Blackboard().Team); team != teams.end())
         EraseFirst(team->second, unit);
-    pool.at(unit->Config().Id()).Enqueue(unit);
+    pools.Return(unit->Config().Id(), unit);
     OnUnitChanged.Invoke(unit);
     return true;
 }
@@ -139,7 +139,7 @@ CUnitBase* CUnitManager::Merge(CUnitBase* first, CUnitBase* second)
                                                EnumName(first->Config().Id())));
         return nullptr;
     }
-    CUnitBase* merged = GetUnit(first->Config().MergeUnit());
+    CUnitBase* merged = pools.Get(first->Config().MergeUnit());
     if (merged == nullptr)
         return nullptr;
     merged->SetTeam(ETeam::Player);
@@ -159,7 +159,7 @@ void CUnitManager::Release()
 {
     for (CUnitBase* unit : units)
     {
-        pool.at(unit->Config().Id()).Enqueue(unit);
+        pools.Return(unit->Config().Id(), unit);
         OnUnitChanged.Invoke(unit);
     }
     for (auto& [team, list] : teams)
@@ -243,8 +243,7 @@ const CConfigUnit* CUnitManager::GetBestPlayerUnit() const
 
 const CUnitQueue* CUnitManager::GetPool(EUnit type) const
 {
-    const auto it = pool.find(type);
-    return it != pool.end() ? &it->second : nullptr;
+    return pools.Find(type);
 }
 
 void CUnitManager::Tick()
@@ -265,47 +264,27 @@ void CUnitManager::OnTeardown()
 void CUnitManager::InitPool()
 {
     for (const CConfigUnit* config : arena->Services().Resources().Units().GetAllConfigs())
-    {
-        const int size = config->Type() == EUnitType::Boss ? kBossPoolSize : kPoolSize;
-        pool.emplace(config->Id(), CUnitQueue(static_cast<size_t>(size)));
-        Instantiate(config->Id(), size);
-    }
+        pools.AddKind(config->Id(), config->Type() == EUnitType::Boss ? kBossPoolSize : kPoolSize);
 }
 
-void CUnitManager::Instantiate(EUnit type, int count)
+CUnitBase* CUnitManager::MakeUnit(EUnit type)
 {
-    const auto queue = pool.find(type);
-    if (queue == pool.end())
-        return;
     const CConfigUnit* config = arena->Services().Resources().Units().GetConfig(type);
     if (config == nullptr)
-        return;
-    for (int i = 0; i < count; ++i)
-    {
-        CUnitBase* unit = World().InstantiateWith<CUnitBase>(config->Prefab(), &Object());
-        if (unit == nullptr)
-        {
-            Platform::CLog::Error(Platform::Format("Unit template {0} of {1} is missing or has no unit",
-                                                   config->Prefab(), EnumName(type)));
-            return;
-        }
-        if (!unit->Init(*this, *config, index++))
-        {
-            World().Destroy(&unit->Object());
-            return;
-        }
-        queue->second.Add(unit);
-    }
-}
-
-CUnitBase* CUnitManager::GetUnit(EUnit type)
-{
-    const auto queue = pool.find(type);
-    if (queue == pool.end())
         return nullptr;
-    if (queue->second.IsEmpty())
-        Instantiate(type, kPoolGrowth);
-    return queue->second.Dequeue();
+    CUnitBase* unit = World().InstantiateWith<CUnitBase>(config->Prefab(), &Object());
+    if (unit == nullptr)
+    {
+        Platform::CLog::Error(Platform::Format("Unit template {0} of {1} is missing or has no unit",
+                                               config->Prefab(), EnumName(type)));
+        return nullptr;
+    }
+    if (!unit->Init(*this, *config, index++))
+    {
+        World().Destroy(&unit->Object());
+        return nullptr;
+    }
+    return unit;
 }
 
 void CUnitManager::Prepare(CUnitBase& unit, ETeam team)

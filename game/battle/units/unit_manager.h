@@ -7,6 +7,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/foundation/events/event.h"
+#include "game/battle/pools/pool_by_kind.h"
 #include "game/battle/units/unit_queue.h"
 #include "game/model/config/config_unit.h"
 #include "game/model/player_data/player_data_enums.h"
@@ -88,14 +89,13 @@ protected:
 
 private:
     void InitPool();
-    void Instantiate(EUnit type, int count);
-    CUnitBase* GetUnit(EUnit type);
+    CUnitBase* MakeUnit(EUnit type);
     void Prepare(CUnitBase& unit, ETeam team);
     void AddUnit(CUnitBase* unit);
     const std::vector<CUnitBase*>* TeamUnits(ETeam team) const;
     bool IsOnArena(const CUnitBase* unit) const;
 
-    std::map<EUnit, CUnitQueue> pool;
+    CPoolByKind<EUnit, CUnitBase> pools{[this](EUnit type) { return MakeUnit(type); }, kPoolGrowth};
     std::map<ETeam, std::vector<CUnitBase*>> teams;
     std::vector<CUnitBase*> units;
     CArena* arena = nullptr;

@@ -7,9 +7,5 @@ namespace Pexora
 class CUnitBase;
 
 // The pool of one unit kind.
-class CUnitQueue : public CDataQueue<CUnitBase>
-{
-public:
-    explicit CUnitQueue(size_t size) : CDataQueue(size) {}
-};
+using CUnitQueue = CDataQueue<CUnitBase>;
 }  // namespace Pexora

@@ -17,7 +17,7 @@ void CPlayerDataCurrency::AddCurrency(ECurrency type, int value, const Platform:
     if (value <= 0)
         return;
     if (particleSource != nullptr)
-        SPlayerDataHooks::Call(data.Hooks().PlaySound, EAudio::Coins);
+        VelmoEngine::CallHook(data.Hooks().PlaySound, EAudio::Coins);
     UpdateCurrency(type, value, particleSource);
 }
 

@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <utility>
 
+#include "engine/foundation/core/call_hook.h"
 #include "game/model/config/config_ids.h"
 #include "game/model/config/currency.h"
 
@@ -12,7 +12,8 @@ namespace Pexora
 {
 // What the player data asks of parts that are made after it (economy, arena, audio, tooltip, analytics,
 // crash reports). The game controller sets them once those parts exist; a hook left empty does nothing,
-// and for a unit reward that means the unit goes into the saved units.
+// and for a unit reward that means the unit goes into the saved units. Called through
+// VelmoEngine::CallHook.
 struct SPlayerDataHooks
 {
     // The economy's coin reward at the current level for a battle completeness; its value at 1 is the
@@ -29,13 +30,5 @@ struct SPlayerDataHooks
     std::function<void(const std::string& userId)> SetAnalyticsUserId;
     std::function<void(int seed)> SetAnalyticsSeed;
     std::function<void(int level)> SetAnalyticsLevel;
-
-    // Calls the hook when it is set.
-    template <typename THook, typename... Args>
-    static void Call(const THook& hook, Args&&... args)
-    {
-        if (hook)
-            hook(std::forward<Args>(args)...);
-    }
 };
 }  // namespace Pexora

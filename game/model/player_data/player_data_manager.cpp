@@ -116,9 +116,9 @@ EPlayerDataLoadResult CPlayerDataManager::Load()
     for (const EUnit unit : misplaced)
         Units().AddUnit(unit);
     loaded = true;
-    SPlayerDataHooks::Call(hooks.SetCrashReportUserId, Profile().Id());
-    SPlayerDataHooks::Call(hooks.SetAnalyticsUserId, Profile().Id());
-    SPlayerDataHooks::Call(hooks.SetAnalyticsSeed, Profile().Seed());
+    VelmoEngine::CallHook(hooks.SetCrashReportUserId, Profile().Id());
+    VelmoEngine::CallHook(hooks.SetAnalyticsUserId, Profile().Id());
+    VelmoEngine::CallHook(hooks.SetAnalyticsSeed, Profile().Seed());
     return outcome;
 }
 
@@ -263,7 +263,7 @@ void CPlayerDataManager::AddReward(const SVariableReward& reward, const Platform
 void CPlayerDataManager::SpawnUnit(EUnit unit)
 {
     // Without a running arena with a free cell the unit waits in the saved units for the next round.
-    if (hooks.TrySpawnUnitInArena && hooks.TrySpawnUnitInArena(unit))
+    if (VelmoEngine::CallHookOr(false, hooks.TrySpawnUnitInArena, unit))
         return;
     Units().AddUnit(unit);
 }

@@ -15,7 +15,7 @@ void CPlayerDataProgress::IncreaseLevel()
 {
     values.Level = AddSaturated(values.Level, 1);
     OnLevelChanged.Invoke(values.Level);
-    SPlayerDataHooks::Call(data.Hooks().SetAnalyticsLevel, values.Level);
+    VelmoEngine::CallHook(data.Hooks().SetAnalyticsLevel, values.Level);
 }
 
 void CPlayerDataProgress::CompleteBattle(EBattleResult result)

@@ -72,7 +72,7 @@ bool CPlayerDataUnits::CanAddUnit(int requiredSpace, bool showTooltip) const
     const int capacity = data.Progress().Level() < kInventoryOpensAtLevel ? kBoardCapacity : kFullCapacity;
     const bool fits = capacity >= requiredSpace + static_cast<int>(playerUnits);
     if (!fits && showTooltip)
-        SPlayerDataHooks::Call(data.Hooks().ShowTooltip, kNotEnoughSpaceKey);
+        VelmoEngine::CallHook(data.Hooks().ShowTooltip, kNotEnoughSpaceKey);
     return fits;
 }
 

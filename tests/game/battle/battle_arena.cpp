@@ -1,9 +1,8 @@
 #include "tests/game/battle/battle_arena.h"
 
 #include "game/battle/arena/arena_level_controller.h"
+#include "game/battle/arena/arena_scene.h"
 #include "game/battle/arena/arena_templates.h"
-#include "game/battle/board/arena_generator.h"
-#include "game/battle/board/arena_movement.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/object/object.h"
@@ -73,20 +72,10 @@ bool CBattleArena::Build(uint32_t seed, int boardWidth, int boardHeight)
     if (!BattleResourcesLoaded())
         return false;
     Platform::CRandom::Shared().Seed(seed);
-    Platform::CObject& root = world.CreateObject("Arena");
-    arena = root.AddComponent<CArena>();
-    arena->gridWidth = boardWidth;
-    arena->gridHeight = boardHeight;
     RegisterArenaTemplates();
-    world.CreateObject("NavMesh", &root).AddComponent<CArenaNavMesh>();
-    world.CreateObject("Generator", &root).AddComponent<CArenaGenerator>();
-    world.CreateObject("Grid", &root).AddComponent<CArenaGrid>();
-    world.CreateObject("Movement", &root).AddComponent<CArenaMovement>();
-    world.CreateObject("LevelController", &root).AddComponent<CArenaLevelController>();
-    world.CreateObject("Units", &root).AddComponent<CUnitManager>();
-    world.CreateObject("Effects", &root).AddComponent<CParticleSystemManager>();
-    world.CreateObject("Projectiles", &root).AddComponent<CProjectileManager>();
-    arena->SetServices(services);
+    SArenaContext context;
+    context.Services = &services;
+    arena = &CArenaScene::BuildArena(world, context, boardWidth, boardHeight);
     return arena->Init();
 }
 

@@ -1,6 +1,7 @@
 #include "tests/game/battle/arena/arena_rig.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <gtest/gtest.h>
 #include <glm/gtc/quaternion.hpp>
@@ -81,23 +82,18 @@ CArenaRig::CArenaRig()
         playerData, ArenaResources().DailyChallenges(), *challengesHost->AddComponent<Platform::CComponent>(),
         [](int) { return 0; });
 
-    context.Services = &services;
-    context.Input = inputController;
-    context.Camera = camera;
-    context.GameScreen = gameScreen;
-    context.MenuManager = menus;
-    context.Challenges = challenges.get();
-    context.GameSystems = gameSystems;
-    context.Physics = &physics;
-    context.Hooks.CompleteLevel = [this](EBattleResult result, float)
+    SArenaHooks hooks;
+    hooks.CompleteLevel = [this](EBattleResult result, float)
     { Log.push_back("CompleteLevel " + EnumName(result)); };
-    context.Hooks.CompleteLevelWin = [this](int level)
+    hooks.CompleteLevelWin = [this](int level)
     { Log.push_back("CompleteLevelWin " + std::to_string(level)); };
-    context.Hooks.CompleteLevelFail = [this](int level)
+    hooks.CompleteLevelFail = [this](int level)
     { Log.push_back("CompleteLevelFail " + std::to_string(level)); };
-    context.Hooks.Merge = [this](EUnit unit) { Log.push_back("MergeUnit " + EnumName(unit)); };
-    context.Hooks.BattleEndedForAds = [this](EBattleResult result, int level)
+    hooks.Merge = [this](EUnit unit) { Log.push_back("MergeUnit " + EnumName(unit)); };
+    hooks.BattleEndedForAds = [this](EBattleResult result, int level)
     { Log.push_back("BattleEndedForAds " + EnumName(result) + " " + std::to_string(level)); };
+    context = MakeArenaContext(services, *inputController, *camera, *gameScreen, *menus, *challenges,
+                               *gameSystems, physics, std::move(hooks));
 }
 
 CArenaRig::~CArenaRig()
