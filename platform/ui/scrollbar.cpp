@@ -53,34 +53,6 @@ void CScrollbar::UpdateVisuals()
     handle->SetAnchors(min, max);
 }
 
-void CScrollbar::OnPointerDown(SPointerEventData& data)
-{
-    CSelectable::OnPointerDown(data);
-    if (data.Button != kPrimaryButton || !IsInteractable())
-        return;
-    m_grabOffset = glm::vec2(0.0f);
-    const CRectTransform* handle = m_handle.Get();
-    if (handle != nullptr && handle->ContainsScreenPoint(data.Position))
-    {
-        // Grabbing the handle keeps it under the finger where it was taken.
-        if (const auto local = handle->ScreenToLocal(data.Position))
-            m_grabOffset = *local - handle->Rect().Center();
-        return;
-    }
-    UpdateDrag(data);
-}
-
-void CScrollbar::OnInitializePotentialDrag(SPointerEventData& data)
-{
-    data.UseDragThreshold = false;
-}
-
-void CScrollbar::OnDrag(SPointerEventData& data)
-{
-    if (data.Button == kPrimaryButton && IsInteractable())
-        UpdateDrag(data);
-}
-
 // The handle's centre follows the pointer along the track.
 void CScrollbar::UpdateDrag(const SPointerEventData& data)
 {

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "platform/ui/selectable.h"
-#include "platform/ui/slider.h"
+#include "platform/ui/track_control.h"
 #include "platform/ui/ui_event.h"
 
 namespace Platform
 {
 // A scroll position from 0 to 1 shown by a handle that covers a share of its track (the visible
 // share of a scrolled content) and set by pressing or dragging along the track.
-class CScrollbar final : public CSelectable, public IInitializePotentialDragHandler, public IDragHandler
+class CScrollbar final : public CTrackControl
 {
 public:
     ESliderDirection Direction() const { return m_direction; }
@@ -26,23 +25,17 @@ public:
 
     CUiEvent<float>& OnValueChanged() { return m_onValueChanged; }
 
-    void OnPointerDown(SPointerEventData& data) override;
-    void OnInitializePotentialDrag(SPointerEventData& data) override;
-    void OnDrag(SPointerEventData& data) override;
-
 protected:
     void OnActivate() override;
 
 private:
     void Set(float value, bool notify);
     void UpdateVisuals();
-    void UpdateDrag(const SPointerEventData& data);
+    void UpdateDrag(const SPointerEventData& data) override;
 
     ESliderDirection m_direction = ESliderDirection::LeftToRight;
     float m_value = 0.0f;
     float m_size = 0.2f;
-    CHandle<CRectTransform> m_handle;
-    glm::vec2 m_grabOffset{0.0f};  // where the handle was grabbed, from its centre
     CUiEvent<float> m_onValueChanged;
 };
 }  // namespace Platform

@@ -87,34 +87,6 @@ void CSlider::UpdateVisuals()
     }
 }
 
-void CSlider::OnPointerDown(SPointerEventData& data)
-{
-    CSelectable::OnPointerDown(data);
-    if (data.Button != kPrimaryButton || !IsInteractable())
-        return;
-    m_grabOffset = glm::vec2(0.0f);
-    const CRectTransform* handle = m_handle.Get();
-    if (handle != nullptr && handle->ContainsScreenPoint(data.Position))
-    {
-        // Grabbing the handle keeps it under the finger where it was taken.
-        if (const auto local = handle->ScreenToLocal(data.Position))
-            m_grabOffset = *local - handle->Rect().Center();
-        return;
-    }
-    UpdateDrag(data);
-}
-
-void CSlider::OnInitializePotentialDrag(SPointerEventData& data)
-{
-    data.UseDragThreshold = false;
-}
-
-void CSlider::OnDrag(SPointerEventData& data)
-{
-    if (data.Button == kPrimaryButton && IsInteractable())
-        UpdateDrag(data);
-}
-
 void CSlider::UpdateDrag(const SPointerEventData& data)
 {
     // The value runs along the handle's container, else the fill's, else the slider itself.

@@ -2,33 +2,14 @@
 
 #include <cstdint>
 
-#include "platform/ui/selectable.h"
+#include "platform/ui/track_control.h"
 #include "platform/ui/ui_event.h"
 
 namespace Platform
 {
-enum class ESliderDirection : uint8_t
-{
-    None = 0,  // reads as LeftToRight
-    LeftToRight = 1,
-    RightToLeft = 2,
-    BottomToTop = 3,
-    TopToBottom = 4,
-};
-
-// 0 for the directions along x, 1 for those along y.
-inline int DirectionAxis(ESliderDirection direction)
-{
-    return direction == ESliderDirection::BottomToTop || direction == ESliderDirection::TopToBottom ? 1 : 0;
-}
-inline bool DirectionReversed(ESliderDirection direction)
-{
-    return direction == ESliderDirection::RightToLeft || direction == ESliderDirection::TopToBottom;
-}
-
 // A value between a minimum and a maximum, shown by a fill rectangle stretched to it and a handle
 // placed at it, and set by pressing or dragging along the slider.
-class CSlider : public CSelectable, public IInitializePotentialDragHandler, public IDragHandler
+class CSlider : public CTrackControl
 {
 public:
     float MinValue() const { return m_minValue; }
@@ -57,17 +38,13 @@ public:
 
     CUiEvent<float>& OnValueChanged() { return m_onValueChanged; }
 
-    void OnPointerDown(SPointerEventData& data) override;
-    void OnInitializePotentialDrag(SPointerEventData& data) override;
-    void OnDrag(SPointerEventData& data) override;
-
 protected:
     void OnActivate() override;
 
 private:
     void Set(float value, bool notify);
     void UpdateVisuals();
-    void UpdateDrag(const SPointerEventData& data);
+    void UpdateDrag(const SPointerEventData& data) override;
     int Axis() const { return DirectionAxis(m_direction); }
     bool Reversed() const { return DirectionReversed(m_direction); }
 
@@ -77,8 +54,6 @@ private:
     ESliderDirection m_direction = ESliderDirection::LeftToRight;
     float m_value = 0.0f;
     CHandle<CRectTransform> m_fill;
-    CHandle<CRectTransform> m_handle;
-    glm::vec2 m_grabOffset{0.0f};  // where the handle was grabbed, from its centre
     CUiEvent<float> m_onValueChanged;
 };
 }  // namespace Platform
