@@ -12,6 +12,7 @@ void CMenuArenaButtonUnitCurrency::Init()
         icon->Init();
     if (label != nullptr)
         label->Init();
+    freeText = VelmoEngine::CTranslation::Instance()->GetText(kFreeKey).value_or(kFreeKey);
 }
 
 void CMenuArenaButtonUnitCurrency::SetPrice(int price)
@@ -27,7 +28,7 @@ void CMenuArenaButtonUnitCurrency::SetFree()
     isFree = true;
     SetIcon(kFreeIcon);
     if (label != nullptr)
-        label->Set(VelmoEngine::CTranslation::Instance()->GetText(kFreeKey).value_or(kFreeKey));
+        label->Set(freeText);
 }
 
 void CMenuArenaButtonUnitCurrency::SetIcon(int index)

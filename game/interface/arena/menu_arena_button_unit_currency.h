@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/object/component.h"
 
 namespace VelmoEngine
@@ -31,5 +33,6 @@ public:
 
 private:
     bool isFree = false;
+    std::string freeText;  // translated once, so a price refresh allocates nothing
 };
 }  // namespace Pexora
