@@ -6,6 +6,18 @@
 #include "engine/presentation/layout/layout_component_registry.h"
 #include "engine/presentation/layout/layout_fields.h"
 #include "engine/presentation/tweens/tweener.h"
+#include "engine/presentation/widgets/multi_image_base.h"
+#include "game/interface/arena/button_variable_graphics.h"
+#include "game/interface/arena/menu_arena_button_fight.h"
+#include "game/interface/arena/menu_arena_button_home.h"
+#include "game/interface/arena/menu_arena_button_unit.h"
+#include "game/interface/arena/menu_arena_button_unit_currency.h"
+#include "game/interface/buttons/button_settings.h"
+#include "game/interface/buttons/button_sound.h"
+#include "game/interface/buttons/on_click_action_button.h"
+#include "game/interface/earn_extra/menu_earn_extra_units.h"
+#include "game/interface/earn_extra/menu_earn_extra_units_ad_button.h"
+#include "game/interface/earn_extra/menu_earn_extra_units_crystals_button.h"
 #include "game/interface/menu_arena.h"
 #include "game/interface/menu_try_close_on_click.h"
 #include "game/interface/screen/game_screen.h"
@@ -26,6 +38,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "platform/ui_render/placeholder_sprites.h"
 
 namespace Pexora
 {
@@ -83,7 +96,19 @@ const char* const kTypes[] = {"CMenuArena",
                               "CUiTier",
                               "CUiUnitType",
                               "CUiCoins",
-                              "CUiUnit"};
+                              "CUiUnit",
+                              "CMultiImageBase",
+                              "COnClickActionButton",
+                              "CButtonSound",
+                              "CButtonSettings",
+                              "CButtonVariableGraphics",
+                              "CMenuArenaButtonFight",
+                              "CMenuArenaButtonHome",
+                              "CMenuArenaButtonUnit",
+                              "CMenuArenaButtonUnitCurrency",
+                              "CMenuEarnExtraUnits",
+                              "CMenuEarnExtraUnitsAdButton",
+                              "CMenuEarnExtraUnitsCrystalsButton"};
 
 // An image wrapper over the image of the node the field names.
 void Image(const CLayoutFields& f, std::string_view key, VelmoEngine::CUiImage& out)
@@ -126,6 +151,65 @@ void BindStatistic(CUiStatistic& c, const CLayoutFields& f)
     Image(f, "icon", c.icon);
     f.Component("label", c.label);
 }
+// The sprites by name, in index order.
+void BindMultiImage(VelmoEngine::CMultiImageBase& c, const CLayoutFields& f)
+{
+    const nlohmann::json* names = f.Raw("sprites");
+    if (names == nullptr || !names->is_array() || names->empty())
+        f.Fail("the field \"sprites\" must list one sprite name or more");
+    std::vector<uint32_t> sprites;
+    for (const nlohmann::json& name : *names)
+    {
+        const std::optional<uint32_t> sprite =
+            name.is_string() ? Platform::FindPlaceholderSprite(name.get<std::string>()) : std::nullopt;
+        if (!sprite)
+            f.Fail(Platform::Format("\"sprites\": no sprite is named {0}", name.dump()));
+        sprites.push_back(*sprite);
+    }
+    c.SetSprites(std::move(sprites));
+    bool nativeSize = false;
+    f.Field("setNativeSize", nativeSize);
+    c.SetNativeSizeOnSwitch(nativeSize);
+}
+
+void BindButtonSound(CButtonSound& c, const CLayoutFields& f)
+{
+    std::string name;
+    if (!f.Field("audio", name))
+        return;
+    const std::optional<EAudio> sound = TryParseEnum<EAudio>(name);
+    if (!sound)
+        f.Fail(Platform::Format("\"audio\" is \"{0}\", which is no sound", name));
+    c.audioToPlay = *sound;
+}
+
+void BindArenaButton(CMenuArenaButton& c, const CLayoutFields& f)
+{
+    if (f.Raw("button") == nullptr)
+        f.Fail("the field \"button\" is missing");
+    f.Component("button", c.button);
+}
+
+void BindArenaButtonUnit(CMenuArenaButtonUnit& c, const CLayoutFields& f)
+{
+    BindArenaButton(c, f);
+    if (!f.Enum("unitType", c.type, {{"Melee", EUnitType::Melee}, {"Range", EUnitType::Range}}))
+        f.Fail("the field \"unitType\" is missing");
+    Image(f, "iconUnit", c.iconUnit);
+    f.Component("tier", c.tier);
+    f.Component("currencyVisual", c.currencyVisual);
+    f.Component("bgImage", c.bgImage);
+    f.Component("canvasGroup", c.canvasGroup);
+}
+
+void BindEarnExtraUnits(CMenuEarnExtraUnits& c, const CLayoutFields& f)
+{
+    BindMenuPexora(c, f);
+    f.Component("unit1", c.unit1);
+    f.Component("unit2", c.unit2);
+    f.Component("adButton", c.adButton);
+    f.Component("crystalsButton", c.crystalsButton);
+}
 }  // namespace
 
 void BindMenuPexora(CMenuPexora& menu, const CLayoutFields& fields)
@@ -139,6 +223,56 @@ void RegisterInterfaceLayoutComponents()
 {
     CLayoutComponentRegistry::Register<CMenuArena>("CMenuArena", BindMenuPexora);
     CLayoutComponentRegistry::Register<CMenuTryCloseOnClick>("CMenuTryCloseOnClick", BindMenuTryCloseOnClick);
+    CLayoutComponentRegistry::Register<VelmoEngine::CMultiImageBase>("CMultiImageBase", BindMultiImage);
+    CLayoutComponentRegistry::Register<COnClickActionButton>(
+        "COnClickActionButton", [](COnClickActionButton&, const CLayoutFields&) {});
+    CLayoutComponentRegistry::Register<CButtonSound>("CButtonSound", BindButtonSound);
+    CLayoutComponentRegistry::Register<CButtonSettings>("CButtonSettings",
+                                                        [](CButtonSettings&, const CLayoutFields&) {});
+    CLayoutComponentRegistry::Register<CButtonVariableGraphics>(
+        "CButtonVariableGraphics",
+        [](CButtonVariableGraphics& c, const CLayoutFields& f) { Rect(f, "content", c.content); });
+    CLayoutComponentRegistry::Register<CMenuArenaButtonFight>(
+        "CMenuArenaButtonFight",
+        [](CMenuArenaButtonFight& c, const CLayoutFields& f)
+        {
+            BindArenaButton(c, f);
+            f.Component("graphics", c.graphics);
+            Text(f, "labelLevel", c.labelLevel);
+        });
+    CLayoutComponentRegistry::Register<CMenuArenaButtonHome>(
+        "CMenuArenaButtonHome",
+        [](CMenuArenaButtonHome& c, const CLayoutFields& f)
+        {
+            BindArenaButton(c, f);
+            f.Component("canvasGroupLock", c.canvasGroupLock);
+            Text(f, "label", c.label);
+        });
+    CLayoutComponentRegistry::Register<CMenuArenaButtonUnit>("CMenuArenaButtonUnit", BindArenaButtonUnit);
+    CLayoutComponentRegistry::Register<CMenuArenaButtonUnitCurrency>(
+        "CMenuArenaButtonUnitCurrency",
+        [](CMenuArenaButtonUnitCurrency& c, const CLayoutFields& f)
+        {
+            f.Component("icon", c.icon);
+            f.Component("label", c.label);
+        });
+    CLayoutComponentRegistry::Register<CMenuEarnExtraUnits>("CMenuEarnExtraUnits", BindEarnExtraUnits);
+    CLayoutComponentRegistry::Register<CMenuEarnExtraUnitsAdButton>(
+        "CMenuEarnExtraUnitsAdButton",
+        [](CMenuEarnExtraUnitsAdButton& c, const CLayoutFields& f)
+        {
+            Image(f, "icon", c.icon);
+            Text(f, "text", c.text);
+            Rect(f, "text", c.textRect);
+            f.Component("button", c.button);
+        });
+    CLayoutComponentRegistry::Register<CMenuEarnExtraUnitsCrystalsButton>(
+        "CMenuEarnExtraUnitsCrystalsButton",
+        [](CMenuEarnExtraUnitsCrystalsButton& c, const CLayoutFields& f)
+        {
+            Text(f, "price", c.price);
+            f.Component("button", c.button);
+        });
     CLayoutComponentRegistry::Register<CTapToContinueFadeIn>("CTapToContinueFadeIn", BindTapToContinueFadeIn);
     CLayoutComponentRegistry::Register<CTapToContinuePulse>("CTapToContinuePulse", BindTapToContinuePulse);
     CLayoutComponentRegistry::Register<CGameScreen>("CGameScreen",

@@ -1,6 +1,7 @@
 #include "game/interface/menu_manager.h"
 
 #include "engine/presentation/menus/menu_base.h"
+#include "game/interface/earn_extra/menu_earn_extra_units.h"
 #include "game/interface/main_panel_tabs.h"
 #include "game/interface/menu_arena.h"
 #include "game/model/input/escape_controller.h"
@@ -46,6 +47,20 @@ void CMenuManager::OpenArena()
                 arena->InitData();
         },
         true);
+}
+
+void CMenuManager::OpenEarnExtraUnits(EUnit unit, std::function<void(CMenuEarnExtraUnits&)> onOpened)
+{
+    OpenDirect(EMenuId::EarnExtraUnits,
+               [unit, onOpened = std::move(onOpened)](VelmoEngine::CMenuBase* menu)
+               {
+                   auto* offer = dynamic_cast<CMenuEarnExtraUnits*>(menu);
+                   if (offer == nullptr)
+                       return;
+                   offer->SetMenu(unit);
+                   if (onOpened)
+                       onOpened(*offer);
+               });
 }
 
 void CMenuManager::OpenArenaWheel(const SCurrency& battleReward, EBattleResult result,

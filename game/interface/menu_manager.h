@@ -5,6 +5,7 @@
 
 #include "engine/presentation/menus/menu_manager_base.h"
 #include "game/battle/arena/arena_menus.h"
+#include "game/interface/interface_analytics.h"
 #include "game/interface/menu_arena_wheel.h"
 #include "game/interface/menu_id.h"
 #include "game/interface/menu_manager_queue.h"
@@ -13,9 +14,15 @@
 namespace Pexora
 {
 class CAudioController;
+class CDailyChallengesManager;
+class CEconomyController;
+class CResources;
+class CUiSimpleTooltip;
+class IRewardedAds;
 class CEscapeController;
 class CGameSystemManager;
 class CInputController;
+class CMenuEarnExtraUnits;
 class CPlayerDataManager;
 
 // What the game's menus work with, handed over by the game controller.
@@ -29,6 +36,12 @@ struct SMenuManagerContext
     CEscapeController* Escape = nullptr;
     // True while a curtain of the game screen moves; empty means never.
     std::function<bool()> IsScreenProcessing;
+    const CResources* Resources = nullptr;
+    const CEconomyController* Economy = nullptr;
+    CDailyChallengesManager* Challenges = nullptr;
+    CUiSimpleTooltip* Tooltip = nullptr;
+    IRewardedAds* Ads = nullptr;
+    SInterfaceAnalytics Analytics;
 };
 
 // The game's menu manager: the one place through which game code opens a game menu, one operation per
@@ -58,6 +71,8 @@ public:
     EUnit UnlockedUnit() const { return unlockedUnit; }
 
     void OpenSettings() { OpenDirect(EMenuId::Settings); }
+    // onOpened runs with the offer once it starts opening, after its SetMenu(unit).
+    void OpenEarnExtraUnits(EUnit unit, std::function<void(CMenuEarnExtraUnits&)> onOpened = {});
     void OpenBonusIncome() { OpenDirect(EMenuId::BonusIncome); }
     void OpenAntForFree() { OpenDirect(EMenuId::AntForFree); }
 

@@ -1,6 +1,8 @@
 #include "game/interface/menu_pexora.h"
 
 #include "game/interface/menu_manager.h"
+#include "game/interface/ui_simple_tooltip.h"
+#include "game/model/audio/audio_controller.h"
 #include "game/model/systems/game_system_manager.h"
 
 namespace Pexora
@@ -20,6 +22,19 @@ void CMenuPexora::OnTeardown()
 CMenuManager* CMenuPexora::GameMenuManager() const
 {
     return dynamic_cast<CMenuManager*>(Manager());
+}
+
+void CMenuPexora::PlaySound(EAudio sound) const
+{
+    if (const CMenuManager* menus = GameMenuManager(); menus != nullptr && menus->Context().Audio != nullptr)
+        menus->Context().Audio->Play(sound);
+}
+
+void CMenuPexora::ShowTooltip(std::string_view key, const std::vector<std::string>& args) const
+{
+    if (const CMenuManager* menus = GameMenuManager();
+        menus != nullptr && menus->Context().Tooltip != nullptr)
+        menus->Context().Tooltip->ShowLocalized(key, args);
 }
 
 void CMenuPexora::LoadGameSystem(EGameSystemType type) const

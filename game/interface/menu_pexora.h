@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "engine/presentation/menus/menu_base.h"
 #include "game/model/config/config_ids.h"
 
@@ -19,6 +23,9 @@ public:
     VelmoEngine::CMenuBase* Init(VelmoEngine::CMenuManagerBase* manager) override;
     // The game's menu manager this menu belongs to; null before Init.
     CMenuManager* GameMenuManager() const;
+    // Through the game menu manager's sound and tooltip; nothing before Init.
+    void PlaySound(EAudio sound) const;
+    void ShowTooltip(std::string_view key, const std::vector<std::string>& args = {}) const;
 
 protected:
     void OnTeardown() override;

@@ -4,7 +4,9 @@
 
 #include "game/battle/arena/arena_context.h"
 #include "game/battle/arena/arena_scene.h"
+#include "game/battle/arena/arena_unit_spawn.h"
 #include "game/root/game_arena_services.h"
+#include "game/root/game_rewarded_ads.h"
 
 #include "game/interface/menu_manager.h"
 #include "game/interface/screen/game_screen.h"
@@ -99,6 +101,8 @@ void CGameController::Init()
     baseGame->AdsManager()->Hooks().AddChallengeProgress = [this](EDailyChallenge challenge, int amount)
     { dailyChallengesManager->AddChallengeProgress(challenge, amount); };
     RegisterArena(*baseGame);
+    playerDataManager->Hooks().TrySpawnUnitInArena = [this](EUnit unit) { return TrySpawnUnitInArena(unit); };
+    rewardedAds = std::make_unique<CGameRewardedAds>(*baseGame->AdsManager());
 
     gameVersion->Init(playerDataManager.get());
     inputController->Init(InputSource(), cameraController, &physicsWorld);
@@ -109,7 +113,15 @@ void CGameController::Init()
                        .Input = inputController,
                        .Audio = baseGame->AudioController(),
                        .Escape = escapeController,
-                       .IsScreenProcessing = [screen = gameScreen] { return screen->IsProcessing(); }});
+                       .IsScreenProcessing = [screen = gameScreen] { return screen->IsProcessing(); },
+                       .Resources = &resources,
+                       .Economy = economyController.get(),
+                       .Challenges = dailyChallengesManager.get(),
+                       .Tooltip = baseGame->Tooltip(),
+                       .Ads = rewardedAds.get(),
+                       .Analytics = {.BuyUnit = [](EUnit unit, bool ad) { CAnalytics::BuyUnit(unit, ad); },
+                                     .TakeExtraFreeUnits = [](bool offerTaken, bool adUsed)
+                                     { CAnalytics::TakeExtraFreeUnits(offerTaken, adUsed); }}});
     SGameScreenServices screenServices;
     screenServices.Camera = cameraController;
     screenServices.PlayerData = playerDataManager.get();
@@ -140,6 +152,12 @@ void CGameController::RegisterArena(CBaseGame& baseGame)
     CArenaScene::Register(MakeArenaContext(*arenaServices, *inputController, *cameraController, *gameScreen,
                                            *menuManager, *dailyChallengesManager, *gameSystemManager,
                                            physicsWorld, std::move(hooks)));
+}
+
+bool CGameController::TrySpawnUnitInArena(EUnit unit) const
+{
+    CArena* arena = FindActiveArena(gameSystemManager);
+    return arena != nullptr && SpawnBoughtUnit(*arena, unit) != nullptr;
 }
 
 void CGameController::OnAppPause(bool paused)

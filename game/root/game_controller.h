@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/foundation/config/singleton.h"
+#include "game/model/config/config_ids.h"
 #include "platform/physics/physics_world.h"
 #include "services/defeat_interstitial.h"
 
@@ -19,6 +20,7 @@ class CBaseGame;
 class CCameraController;
 class CDailyChallengesManager;
 class CGameArenaServices;
+class CGameRewardedAds;
 class CEconomyController;
 class CEscapeController;
 class CGameScreen;
@@ -74,6 +76,8 @@ private:
     Platform::IInputSource& InputSource();
     // The arena scene works with this controller's parts.
     void RegisterArena(CBaseGame& baseGame);
+    // A unit granted by a reward stands on the running arena's board when a cell is free.
+    bool TrySpawnUnitInArena(EUnit unit) const;
 
     Platform::CPhysicsWorld physicsWorld;
     std::unique_ptr<Platform::CScriptedInputSource> idleInput;  // when the application gives none
@@ -93,6 +97,7 @@ private:
     CNoAdsController* noAdsController = nullptr;
     std::unique_ptr<CDailyChallengesManager> dailyChallengesManager;
     std::unique_ptr<CGameArenaServices> arenaServices;
+    std::unique_ptr<CGameRewardedAds> rewardedAds;
     CDefeatInterstitial defeatInterstitial;
     bool ready = false;
     std::string loadError;

@@ -9,6 +9,7 @@ std::vector<VelmoEngine::CMenuReference> GameMenuTemplates()
     // Paths of layout files under resources/Layouts, without ".json".
     return {
         {"Menus/Arena", ToInt(EMenuId::Arena)},
+        {"Menus/EarnExtraUnits", ToInt(EMenuId::EarnExtraUnits)},
     };
 }
 }  // namespace Pexora

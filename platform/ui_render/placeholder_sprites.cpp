@@ -249,6 +249,26 @@ float Clock(glm::vec2 p)
     return std::min(ring, hands);
 }
 
+// A screen with a play mark, for buttons that play a video.
+float AdMark(glm::vec2 p)
+{
+    const float screen = std::abs(RoundedBox(p, {64.0f, 64.0f}, {48.0f, 36.0f}, 10.0f)) - 6.0f;
+    return std::min(screen, Rhombus(p, {68.0f, 64.0f}, {14.0f, 18.0f}));
+}
+
+float Lock(glm::vec2 p)
+{
+    const float body = RoundedBox(p, {64.0f, 80.0f}, {38.0f, 28.0f}, 6.0f);
+    const float shackle = std::max(std::abs(Disc(p, {64.0f, 50.0f}, 24.0f)) - 7.0f, p.y - 56.0f);
+    return std::min(body, shackle);
+}
+
+float House(glm::vec2 p)
+{
+    const float roof = Rhombus(p, {64.0f, 44.0f}, {50.0f, 30.0f});
+    return std::min(roof, RoundedBox(p, {64.0f, 82.0f}, {32.0f, 26.0f}, 3.0f));
+}
+
 // An icon of one flat colour shaped by the signed distance.
 template <typename Shape>
 SSprite Glyph(glm::vec3 colour, Shape shape)
@@ -335,6 +355,16 @@ void AddBadgeSprites(std::vector<SNamedSprite>& sprites)
     sprites.push_back({"Sprites/Upgrades/UnitPrice", [] { return Half(Coin()); }});
 }
 
+void AddButtonSprites(std::vector<SNamedSprite>& sprites)
+{
+    constexpr glm::vec3 kWhite(1.0f);
+    const auto glyph = [](glm::vec3 colour, float (*shape)(glm::vec2))
+    { return [colour, shape] { return Glyph(colour, shape); }; };
+    sprites.push_back({kAdSprite, glyph(kWhite, AdMark)});
+    sprites.push_back({kLockSprite, glyph(kWhite, Lock)});
+    sprites.push_back({kHomeSprite, glyph(kWhite, House)});
+}
+
 const std::vector<SNamedSprite>& NamedSprites()
 {
     static const std::vector<SNamedSprite> sprites = []
@@ -344,6 +374,7 @@ const std::vector<SNamedSprite>& NamedSprites()
         AddCurrencySprites(all);
         AddUnitSprites(all);
         AddBadgeSprites(all);
+        AddButtonSprites(all);
         return all;
     }();
     return sprites;

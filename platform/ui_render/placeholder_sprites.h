@@ -38,6 +38,10 @@ inline constexpr uint32_t SpriteIdOf(std::string_view name)
 }
 
 inline constexpr const char* kPointingHandSprite = "Sprites/UI/PointingHand";
+// The marks of buttons: a video to watch, a locked feature, the way home.
+inline constexpr const char* kAdSprite = "Sprites/UI/Ad";
+inline constexpr const char* kLockSprite = "Sprites/UI/Lock";
+inline constexpr const char* kHomeSprite = "Sprites/UI/Home";
 
 // Rasterises every placeholder sprite into the catalogue, the named ones of the designer data
 // (currencies, ants by family and rank, bosses, statistics, unit types, upgrades, the pointing hand)

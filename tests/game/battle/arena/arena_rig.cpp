@@ -6,8 +6,13 @@
 #include <gtest/gtest.h>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/presentation/layout/layout_library.h"
 #include "game/battle/arena/arena_controller.h"
 #include "game/battle/arena/arena_scene.h"
+#include "game/battle/board/arena_grid.h"
+#include "game/battle/units/unit_base.h"
+#include "game/battle/units/unit_manager.h"
+#include "game/interface/interface_layout_components.h"
 #include "game/model/camera/camera_movement.h"
 #include "game/model/input/input_collision_detection.h"
 #include "platform/camera/camera.h"
@@ -30,7 +35,7 @@ int CRecordingArenaServices::Count(EAudio sound) const
     return static_cast<int>(std::count(Sounds.begin(), Sounds.end(), sound));
 }
 
-CArenaRig::CArenaRig()
+CArenaRig::CArenaRig(bool layoutMenus)
 {
     playerData.Load();
     world.AddPhaseHandler(Platform::EFramePhase::Input, [this] { input.Update(); });
@@ -69,10 +74,6 @@ CArenaRig::CArenaRig()
     camera->Init(*inputController, nullptr);
 
     gameScreen = world.CreateObject("GameScreen", &controller).AddComponent<CGameScreen>();
-    menus = world.CreateObject("MenuManager", &controller).AddComponent<CMenuManager>();
-    Platform::CObject& arenaMenu = world.CreateObject("MenuArena", &menus->Object());
-    menus->inGameMenus.push_back(arenaMenu.AddComponent<CMenuArena>());
-    menus->Init({.PlayerData = &playerData, .Input = inputController});
     sceneManager = world.CreateObject("SceneManager", &controller).AddComponent<CSceneManager>();
     sceneManager->Init(ArenaResources());
     gameSystems = world.CreateObject("GameSystemManager", &controller).AddComponent<CGameSystemManager>();
@@ -81,6 +82,33 @@ CArenaRig::CArenaRig()
     challenges = std::make_unique<CDailyChallengesManager>(
         playerData, ArenaResources().DailyChallenges(), *challengesHost->AddComponent<Platform::CComponent>(),
         [](int) { return 0; });
+
+    menus = world.CreateObject("MenuManager", &controller).AddComponent<CMenuManager>();
+    SMenuManagerContext menuContext{.PlayerData = &playerData, .Input = inputController};
+    if (layoutMenus)
+    {
+        RegisterInterfaceLayoutComponents();
+        EXPECT_EQ(VelmoEngine::CLayoutLibrary::LoadAll(), std::nullopt);
+        menus->menusPrefabs = {{"Menus/Arena", ToInt(EMenuId::Arena)},
+                               {"Menus/EarnExtraUnits", ToInt(EMenuId::EarnExtraUnits)}};
+        menuContext.GameSystems = gameSystems;
+        menuContext.Resources = &ArenaResources();
+        menuContext.Economy = &economy;
+        menuContext.Challenges = challenges.get();
+        menuContext.Ads = &ads;
+        menuContext.Analytics.BuyUnit = [this](EUnit unit, bool ad)
+        { Log.push_back("BuyUnit " + EnumName(unit) + (ad ? " ad" : "")); };
+        menuContext.Analytics.TakeExtraFreeUnits = [this](bool taken, bool ad) {
+            Log.push_back(std::string("TakeExtraFreeUnits ") + (taken ? "taken" : "declined") +
+                          (ad ? " ad" : ""));
+        };
+    }
+    else
+    {
+        Platform::CObject& arenaMenu = world.CreateObject("MenuArena", &menus->Object());
+        menus->inGameMenus.push_back(arenaMenu.AddComponent<CMenuArena>());
+    }
+    menus->Init(std::move(menuContext));
 
     SArenaHooks hooks;
     hooks.CompleteLevel = [this](EBattleResult result, float)
@@ -114,6 +142,17 @@ void CArenaRig::Build()
     ASSERT_NE(controller, nullptr);
     arena = controller->Arena();
     ASSERT_NE(arena, nullptr);
+}
+
+void CArenaRig::ResetPlayerUnits()
+{
+    for (CUnitBase* unit : arena->UnitManager().GetUnits())
+        if (unit->Blackboard().Team == ETeam::Player)
+            arena->UnitManager().Return(unit);
+    arena->Grid().RemoveUnits(ETeam::Player);
+    for (const SUnit& unit : playerData.Units().GetUnits())
+        if (unit.Team() == ETeam::Player)
+            playerData.Units().RemoveUnit(unit);
 }
 
 void CArenaRig::Step(int frames)

@@ -25,6 +25,7 @@
 #include "platform/input/scripted_input_source.h"
 #include "platform/object/world.h"
 #include "platform/physics/physics_world.h"
+#include "tests/common/fake_rewarded_ads.h"
 #include "tests/common/temp_storage.h"
 
 namespace PexoraTest
@@ -80,7 +81,9 @@ public:
     static constexpr double kFrameSeconds = 1.0 / 60.0;
     static constexpr float kCameraHeight = 30.0f;  // [Units: wu]
 
-    CArenaRig();
+    // layoutMenus: the arena menu and the extra-units offer are built from their layout files and
+    // given the economy, the challenges, the ads below and analytics that append to Log.
+    explicit CArenaRig(bool layoutMenus = false);
     ~CArenaRig();
 
     // Switches to the arena game system and steps until its first round has started.
@@ -104,6 +107,9 @@ public:
     // A press, a move over several frames and a release, as a finger drags.
     void Drag(const glm::vec3& from, const glm::vec3& to);
 
+    // No player unit left: off the board, out of the inventory and out of the save.
+    void ResetPlayerUnits();
+
     Pexora::CArena& Arena() const { return *arena; }
     Pexora::CPlayerDataUnits& SavedUnits() { return playerData.Units(); }
     Pexora::CPlayerDataProgress& Progress() { return playerData.Progress(); }
@@ -126,6 +132,7 @@ public:
     Platform::CObject* challengesHost = nullptr;
     std::unique_ptr<Pexora::CDailyChallengesManager> challenges;
     Pexora::SArenaContext context;
+    CFakeRewardedAds ads;
     std::vector<std::string> Log;
 
 private:

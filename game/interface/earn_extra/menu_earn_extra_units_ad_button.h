@@ -1,0 +1,43 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include "engine/presentation/widgets/ui_image.h"
+#include "engine/presentation/widgets/ui_text.h"
+#include "platform/object/component.h"
+
+namespace Platform
+{
+class CRectTransform;
+}
+
+namespace Pexora
+{
+class COnClickActionButton;
+class CMenuEarnExtraUnits;
+
+// Takes the offer for a rewarded ad, or at once while the source's free claim is still open.
+class CMenuEarnExtraUnitsAdButton : public Platform::CComponent
+{
+public:
+    // Designer data, bound from the layout.
+    VelmoEngine::CUiImage icon;
+    VelmoEngine::CUiText text;
+    Platform::CRectTransform* textRect = nullptr;
+    COnClickActionButton* button = nullptr;
+
+    void Init(CMenuEarnExtraUnits& menu);
+    // The label where the ad icon leaves room for it, and the icon, by the free claim.
+    void Repaint();
+    bool IsProcessing() const { return isProcessing; }
+
+private:
+    void OnClick();
+    bool IsFreeClaimTaken() const;
+
+    CMenuEarnExtraUnits* parentMenu = nullptr;
+    glm::vec2 defaultTextAnchoredPosition{0.0f};
+    glm::vec2 defaultTextSizeDelta{0.0f};
+    bool isProcessing = false;
+};
+}  // namespace Pexora
