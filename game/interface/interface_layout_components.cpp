@@ -6,6 +6,12 @@
 #include "engine/presentation/layout/layout_component_registry.h"
 #include "engine/presentation/layout/layout_fields.h"
 #include "engine/presentation/tweens/tweener.h"
+#include "game/interface/inventory/menu_arena_inventory.h"
+#include "game/interface/inventory/menu_arena_inventory_core.h"
+#include "game/interface/inventory/menu_arena_inventory_header.h"
+#include "game/interface/inventory/menu_arena_inventory_item.h"
+#include "game/interface/inventory/menu_arena_inventory_row.h"
+#include "game/interface/inventory/menu_arena_inventory_unit.h"
 #include "game/interface/menu_arena.h"
 #include "game/interface/menu_try_close_on_click.h"
 #include "game/interface/screen/game_screen.h"
@@ -24,6 +30,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/clickable.h"
 #include "platform/ui/image.h"
+#include "platform/ui/layout_group.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 
@@ -83,7 +90,13 @@ const char* const kTypes[] = {"CMenuArena",
                               "CUiTier",
                               "CUiUnitType",
                               "CUiCoins",
-                              "CUiUnit"};
+                              "CUiUnit",
+                              "CMenuArenaInventory",
+                              "CMenuArenaInventoryCore",
+                              "CMenuArenaInventoryRow",
+                              "CMenuArenaInventoryItem",
+                              "CMenuArenaInventoryUnit",
+                              "CMenuArenaInventoryHeader"};
 
 // An image wrapper over the image of the node the field names.
 void Image(const CLayoutFields& f, std::string_view key, VelmoEngine::CUiImage& out)
@@ -125,6 +138,53 @@ void BindStatistic(CUiStatistic& c, const CLayoutFields& f)
     f.Enum("statistic", c.type, {{"Health", EStatistic::Health}, {"Attack", EStatistic::Attack}});
     Image(f, "icon", c.icon);
     f.Component("label", c.label);
+}
+
+// A template path the component makes copies of; checked when the copies are made, since layouts
+// load in no fixed order.
+void TemplatePath(const CLayoutFields& f, std::string_view key, std::string& out)
+{
+    f.Required(key, out);
+    if (out.empty())
+        f.Fail(Platform::Format("\"{0}\" must name a template", key));
+}
+
+void RegisterArenaInventoryComponents()
+{
+    CLayoutComponentRegistry::Register<CMenuArenaInventory>("CMenuArenaInventory",
+                                                            [](CMenuArenaInventory& c, const CLayoutFields& f)
+                                                            { f.Component("canvasGroup", c.canvasGroup); });
+    CLayoutComponentRegistry::Register<CMenuArenaInventoryCore>(
+        "CMenuArenaInventoryCore",
+        [](CMenuArenaInventoryCore& c, const CLayoutFields& f)
+        {
+            Rect(f, "area", c.area);
+            Rect(f, "content", c.content);
+            f.Component("layout", c.layout);
+            f.Component("activeUnit", c.activeUnit);
+            TemplatePath(f, "rowTemplate", c.rowTemplate);
+        });
+    CLayoutComponentRegistry::Register<CMenuArenaInventoryRow>(
+        "CMenuArenaInventoryRow", [](CMenuArenaInventoryRow& c, const CLayoutFields& f)
+        { TemplatePath(f, "slotTemplate", c.slotTemplate); });
+    CLayoutComponentRegistry::Register<CMenuArenaInventoryItem>(
+        "CMenuArenaInventoryItem",
+        [](CMenuArenaInventoryItem& c, const CLayoutFields& f)
+        {
+            f.Component("selected", c.selectedCanvasGroup);
+            f.Component("unit", c.unit);
+        });
+    CLayoutComponentRegistry::Register<CMenuArenaInventoryUnit>(
+        "CMenuArenaInventoryUnit",
+        [](CMenuArenaInventoryUnit& c, const CLayoutFields& f)
+        {
+            Image(f, "icon", c.icon);
+            f.Component("tier", c.tier);
+            f.Component("canvasGroup", c.canvasGroup);
+        });
+    CLayoutComponentRegistry::Register<CMenuArenaInventoryHeader>(
+        "CMenuArenaInventoryHeader",
+        [](CMenuArenaInventoryHeader& c, const CLayoutFields& f) { f.Component("button", c.button); });
 }
 }  // namespace
 
@@ -197,6 +257,7 @@ void RegisterInterfaceLayoutComponents()
                                                     f.Component("attack", c.attack);
                                                     f.Component("health", c.health);
                                                 });
+    RegisterArenaInventoryComponents();
 }
 
 void UnregisterInterfaceLayoutComponents()

@@ -4,6 +4,7 @@
 #include "game/battle/arena/arena_scene.h"
 #include "game/root/game_arena_services.h"
 
+#include "game/interface/inventory/menu_arena_inventory.h"
 #include "game/interface/menu_manager.h"
 #include "game/interface/screen/game_screen.h"
 #include "game/interface/tutorial_controller.h"
@@ -76,6 +77,7 @@ void CGameController::Init()
     menuManager = Object().GetComponentInChildren<CMenuManager>(true);
     gameSystemManager = Object().GetComponentInChildren<CGameSystemManager>(true);
     gameScreen = Object().GetComponentInChildren<CGameScreen>(true);
+    arenaInventory = Object().GetComponentInChildren<CMenuArenaInventory>(true);
     escapeController = Object().GetComponentInChildren<CEscapeController>(true);
 
     CRemoteConfigPexora& remote = baseGame->Firebase()->RemoteConfig();
@@ -115,6 +117,13 @@ void CGameController::Init()
     screenServices.Particles = particlesManager;
     screenServices.Sounds = baseGame->AudioController();
     gameScreen->Init(screenServices);
+    if (arenaInventory != nullptr)
+        arenaInventory->Init({.PlayerData = playerDataManager.get(),
+                              .Input = inputController,
+                              .Camera = cameraController,
+                              .Menus = menuManager,
+                              .Badges = {.Resources = &resources, .Upgrades = &playerDataManager->Upgrades()},
+                              .OnUnitStored = [](EUnit unit) { CAnalytics::Inventory(unit); }});
     escapeController->Init(*inputController);
     particlesManager->Init();
     floatingHandManager->Init(cameraController);
@@ -132,6 +141,7 @@ void CGameController::RegisterArena(CBaseGame& baseGame)
     context.Camera = cameraController;
     context.GameScreen = gameScreen;
     context.MenuManager = menuManager;
+    context.Inventory = arenaInventory;
     context.Challenges = dailyChallengesManager.get();
     context.GameSystems = gameSystemManager;
     context.Physics = &physicsWorld;

@@ -24,6 +24,7 @@ class CEscapeController;
 class CGameScreen;
 class CGameSystemManager;
 class CInputController;
+class CMenuArenaInventory;
 class CMenuManager;
 class CNoAdsController;
 class CParticlesManager;
@@ -82,6 +83,7 @@ private:
     CMenuManager* menuManager = nullptr;
     std::unique_ptr<CPlayerDataManager> playerDataManager;
     CGameScreen* gameScreen = nullptr;
+    CMenuArenaInventory* arenaInventory = nullptr;
     CInputController* inputController = nullptr;
     CCameraController* cameraController = nullptr;
     std::unique_ptr<CSaveHandlerPexora> saveHandler;
