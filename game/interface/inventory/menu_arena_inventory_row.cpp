@@ -6,6 +6,7 @@
 #include "platform/core/log.h"
 #include "platform/object/object.h"
 #include "platform/object/world.h"
+#include "platform/ui/layout_group.h"
 #include "platform/ui/rect_transform.h"
 
 namespace Pexora
@@ -29,6 +30,9 @@ bool CMenuArenaInventoryRow::Init(const CInputController& input)
         item->Init(column);
         items[static_cast<size_t>(column)] = item;
     }
+    // The slots' places are read before the next interface walk would set them.
+    if (auto* group = Object().GetComponent<Platform::CLayoutGroup>())
+        group->Rebuild();
     return true;
 }
 
