@@ -18,6 +18,12 @@
 #include "game/interface/earn_extra/menu_earn_extra_units.h"
 #include "game/interface/earn_extra/menu_earn_extra_units_ad_button.h"
 #include "game/interface/earn_extra/menu_earn_extra_units_crystals_button.h"
+#include "game/interface/inventory/menu_arena_inventory.h"
+#include "game/interface/inventory/menu_arena_inventory_core.h"
+#include "game/interface/inventory/menu_arena_inventory_header.h"
+#include "game/interface/inventory/menu_arena_inventory_item.h"
+#include "game/interface/inventory/menu_arena_inventory_row.h"
+#include "game/interface/inventory/menu_arena_inventory_unit.h"
 #include "game/interface/menu_arena.h"
 #include "game/interface/menu_try_close_on_click.h"
 #include "game/interface/screen/game_screen.h"
@@ -36,6 +42,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/clickable.h"
 #include "platform/ui/image.h"
+#include "platform/ui/layout_group.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/ui_render/placeholder_sprites.h"
@@ -108,7 +115,13 @@ const char* const kTypes[] = {"CMenuArena",
                               "CMenuArenaButtonUnitCurrency",
                               "CMenuEarnExtraUnits",
                               "CMenuEarnExtraUnitsAdButton",
-                              "CMenuEarnExtraUnitsCrystalsButton"};
+                              "CMenuEarnExtraUnitsCrystalsButton",
+                              "CMenuArenaInventory",
+                              "CMenuArenaInventoryCore",
+                              "CMenuArenaInventoryRow",
+                              "CMenuArenaInventoryItem",
+                              "CMenuArenaInventoryUnit",
+                              "CMenuArenaInventoryHeader"};
 
 // An image wrapper over the image of the node the field names.
 void Image(const CLayoutFields& f, std::string_view key, VelmoEngine::CUiImage& out)
@@ -209,7 +222,53 @@ void BindEarnExtraUnits(CMenuEarnExtraUnits& c, const CLayoutFields& f)
     f.Component("unit2", c.unit2);
     f.Component("adButton", c.adButton);
     f.Component("crystalsButton", c.crystalsButton);
-}
+
+    // A template path the component makes copies of; checked when the copies are made, since layouts
+    // load in no fixed order.
+    void TemplatePath(const CLayoutFields& f, std::string_view key, std::string& out)
+    {
+        f.Required(key, out);
+        if (out.empty())
+            f.Fail(Platform::Format("\"{0}\" must name a template", key));
+    }
+
+    void RegisterArenaInventoryComponents()
+    {
+        CLayoutComponentRegistry::Register<CMenuArenaInventory>(
+            "CMenuArenaInventory", [](CMenuArenaInventory& c, const CLayoutFields& f)
+            { f.Component("canvasGroup", c.canvasGroup); });
+        CLayoutComponentRegistry::Register<CMenuArenaInventoryCore>(
+            "CMenuArenaInventoryCore",
+            [](CMenuArenaInventoryCore& c, const CLayoutFields& f)
+            {
+                Rect(f, "area", c.area);
+                Rect(f, "content", c.content);
+                f.Component("layout", c.layout);
+                f.Component("activeUnit", c.activeUnit);
+                TemplatePath(f, "rowTemplate", c.rowTemplate);
+            });
+        CLayoutComponentRegistry::Register<CMenuArenaInventoryRow>(
+            "CMenuArenaInventoryRow", [](CMenuArenaInventoryRow& c, const CLayoutFields& f)
+            { TemplatePath(f, "slotTemplate", c.slotTemplate); });
+        CLayoutComponentRegistry::Register<CMenuArenaInventoryItem>(
+            "CMenuArenaInventoryItem",
+            [](CMenuArenaInventoryItem& c, const CLayoutFields& f)
+            {
+                f.Component("selected", c.selectedCanvasGroup);
+                f.Component("unit", c.unit);
+            });
+        CLayoutComponentRegistry::Register<CMenuArenaInventoryUnit>(
+            "CMenuArenaInventoryUnit",
+            [](CMenuArenaInventoryUnit& c, const CLayoutFields& f)
+            {
+                Image(f, "icon", c.icon);
+                f.Component("tier", c.tier);
+                f.Component("canvasGroup", c.canvasGroup);
+            });
+        CLayoutComponentRegistry::Register<CMenuArenaInventoryHeader>(
+            "CMenuArenaInventoryHeader",
+            [](CMenuArenaInventoryHeader& c, const CLayoutFields& f) { f.Component("button", c.button); });
+    }
 }  // namespace
 
 void BindMenuPexora(CMenuPexora& menu, const CLayoutFields& fields)
@@ -331,6 +390,7 @@ void RegisterInterfaceLayoutComponents()
                                                     f.Component("attack", c.attack);
                                                     f.Component("health", c.health);
                                                 });
+    RegisterArenaInventoryComponents();
 }
 
 void UnregisterInterfaceLayoutComponents()

@@ -138,6 +138,7 @@ void BuildGameController(Platform::CObject& root)
     AddChild<CGameSystemManager>(root, "GameSystemManager");
     AddChild<CMenuManager>(root, "MenuManager")->menusPrefabs = GameMenuTemplates();
     AddChild<CGameScreen>(root, "GameScreen");
+    root.World().Instantiate("Hud/ArenaInventory", &root);
     CInputController* input = AddChild<CInputController>(root, "InputController");
     AddChild<CInputCollisionDetection>(input->Object(), "CollisionDetection");
     CCameraController& camera = BuildCameraRig(root);

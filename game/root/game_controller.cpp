@@ -8,6 +8,7 @@
 #include "game/root/game_arena_services.h"
 #include "game/root/game_rewarded_ads.h"
 
+#include "game/interface/inventory/menu_arena_inventory.h"
 #include "game/interface/menu_manager.h"
 #include "game/interface/screen/game_screen.h"
 #include "game/interface/tutorial_controller.h"
@@ -80,6 +81,7 @@ void CGameController::Init()
     menuManager = Object().GetComponentInChildren<CMenuManager>(true);
     gameSystemManager = Object().GetComponentInChildren<CGameSystemManager>(true);
     gameScreen = Object().GetComponentInChildren<CGameScreen>(true);
+    arenaInventory = Object().GetComponentInChildren<CMenuArenaInventory>(true);
     escapeController = Object().GetComponentInChildren<CEscapeController>(true);
 
     CRemoteConfigPexora& remote = baseGame->Firebase()->RemoteConfig();
@@ -129,6 +131,13 @@ void CGameController::Init()
     screenServices.Particles = particlesManager;
     screenServices.Sounds = baseGame->AudioController();
     gameScreen->Init(screenServices);
+    if (arenaInventory != nullptr)
+        arenaInventory->Init({.PlayerData = playerDataManager.get(),
+                              .Input = inputController,
+                              .Camera = cameraController,
+                              .Menus = menuManager,
+                              .Badges = {.Resources = &resources, .Upgrades = &playerDataManager->Upgrades()},
+                              .OnUnitStored = [](EUnit unit) { CAnalytics::Inventory(unit); }});
     escapeController->Init(*inputController);
     particlesManager->Init();
     floatingHandManager->Init(cameraController);
@@ -149,9 +158,12 @@ void CGameController::RegisterArena(CBaseGame& baseGame)
     CAdsManagerPexora* ads = baseGame.AdsManager();
     hooks.BattleEndedForAds = [this, ads](EBattleResult result, int level)
     { defeatInterstitial.OnBattleEnded(*ads, result, level); };
-    CArenaScene::Register(MakeArenaContext(*arenaServices, *inputController, *cameraController, *gameScreen,
-                                           *menuManager, *dailyChallengesManager, *gameSystemManager,
-                                           physicsWorld, std::move(hooks)));
+    SArenaContext context =
+        MakeArenaContext(*arenaServices, *inputController, *cameraController, *gameScreen, *menuManager,
+                         *dailyChallengesManager, *gameSystemManager, physicsWorld, std::move(hooks));
+    // The drawer is the game's own; the test arenas run without one.
+    context.Inventory = arenaInventory;
+    CArenaScene::Register(context);
 }
 
 bool CGameController::TrySpawnUnitInArena(EUnit unit) const

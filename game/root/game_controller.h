@@ -26,6 +26,7 @@ class CEscapeController;
 class CGameScreen;
 class CGameSystemManager;
 class CInputController;
+class CMenuArenaInventory;
 class CMenuManager;
 class CNoAdsController;
 class CParticlesManager;
@@ -86,6 +87,7 @@ private:
     CMenuManager* menuManager = nullptr;
     std::unique_ptr<CPlayerDataManager> playerDataManager;
     CGameScreen* gameScreen = nullptr;
+    CMenuArenaInventory* arenaInventory = nullptr;
     CInputController* inputController = nullptr;
     CCameraController* cameraController = nullptr;
     std::unique_ptr<CSaveHandlerPexora> saveHandler;

@@ -13,11 +13,13 @@ class IArenaInventory
 public:
     virtual ~IArenaInventory() = default;
 
-    // The kind in the slot under the pointer, taken out of the drawer and out of the saved units, with
-    // the slot it came from; None when nothing is there.
+    // The kind in the slot under the pointer, lifted out of the drawer with the slot it came from; None
+    // when nothing is there. Its saved record stays until the drop: the drag control removes it once the
+    // unit stands on the board, so a game killed mid-drag loses nothing.
     virtual EUnit TryRemoveUnit(Vector2Int& slot) = 0;
-    // Stores a dropped unit in the slot under the pointer, else the slot it was taken from in this
-    // drag, saving its record; false when no slot takes it.
+    // Stores a dropped unit in the free slot under the pointer, else the slot it was lifted from in this
+    // drag (another free slot when that one was taken meanwhile), saving its record; false when no slot
+    // takes it.
     virtual bool TryAddUnit(const CUnitBase& unit) = 0;
     // Closes the open drawer unless the pointer is over it or over the interface.
     virtual void TryCloseInventory() = 0;

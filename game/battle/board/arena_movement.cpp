@@ -93,8 +93,8 @@ void CArenaMovement::OnPointerDown(EInputKeyState state)
     CUnitBase* unit = arena->UnitManager().GetInventoryUnit(kind);
     if (unit == nullptr)
     {
-        // A kind the arena cannot make stays where it was.
-        arena->Services().PlayerData().Units().AddUnit(SUnit(kind, ETeam::Player, Vector2Int(0, 0), slot));
+        // A kind the arena cannot make stays in its slot, where it is still saved.
+        inventory->UpdateInventory(nullptr);
         return;
     }
     MoveUnit(*unit, slot);
@@ -168,8 +168,12 @@ void CArenaMovement::EndDrag()
 void CArenaMovement::ChangePosition(CArenaGridElement* cell)
 {
     CUnitBase& unit = *activeCommand.Unit;
+    const EUnit kind = unit.Config().Id();
     if (TryMergeUnit(unit, cell))
+    {
+        ForgetInventoryRecord(kind);
         return;
+    }
     const bool onPlayerCell = cell != nullptr && cell->Team == ETeam::Player;
     if (CArenaGridElement* origin = activeCommand.Element)
     {
@@ -188,6 +192,7 @@ void CArenaMovement::ChangePosition(CArenaGridElement* cell)
     }
     if (onPlayerCell && cell->Unit() == nullptr)
     {
+        ForgetInventoryRecord(kind);
         cell->SetUnit(&unit);
         return;
     }
@@ -241,18 +246,32 @@ void CArenaMovement::Place(CUnitBase& unit, CArenaGridElement* cell)
         StoreInInventory(unit, std::nullopt);
 }
 
+void CArenaMovement::ForgetInventoryRecord(EUnit kind)
+{
+    if (activeCommand.Element == nullptr && activeCommand.InventorySlot)
+        arena->Services().PlayerData().Units().RemoveUnit(
+            SUnit(kind, ETeam::Player, Vector2Int(0, 0), *activeCommand.InventorySlot));
+}
+
 void CArenaMovement::StoreInInventory(CUnitBase& unit, const std::optional<Vector2Int>& slot)
 {
     CPlayerDataUnits& saved = arena->Services().PlayerData().Units();
+    // A unit lifted out of the drawer is saved in its slot until it lands elsewhere.
     const bool stored =
-        (slot && saved.AddUnit(unit.GetPlayerData(*slot))) || saved.AddUnitIntoInventory(unit.Config().Id());
-    if (!stored)
+        (slot && (saved.HasUnit(unit.GetPlayerData(*slot)) || saved.AddUnit(unit.GetPlayerData(*slot)))) ||
+        saved.AddUnitIntoInventory(unit.Config().Id());
+    if (stored)
     {
-        // Neither the inventory nor the board has room: the unit keeps the last free place there is.
-        Platform::CLog::Error(Platform::Format("No place is left for {0}", EnumName(unit.Config().Id())));
+        arena->UnitManager().Return(&unit);
         return;
     }
-    arena->UnitManager().Return(&unit);
+    if (CArenaGridElement* cell = arena->Grid().GetFreeElement(ETeam::Player))
+    {
+        cell->SetUnit(&unit);
+        return;
+    }
+    // Neither the inventory nor the board has room: the unit keeps the last free place there is.
+    Platform::CLog::Error(Platform::Format("No place is left for {0}", EnumName(unit.Config().Id())));
 }
 
 void CArenaMovement::CancelDrag()

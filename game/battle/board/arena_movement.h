@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/battle/board/arena_movement_command.h"
+#include "game/model/config/config_ids.h"
 #include "game/model/input/input_key.h"
 #include "platform/object/component.h"
 #include "platform/object/life_token.h"
@@ -63,8 +64,11 @@ private:
     bool TryMergeUnit(CUnitBase& activeUnit, CArenaGridElement* target);
     // On the cell when it is free, else on the first free player cell, else into the inventory.
     void Place(CUnitBase& unit, CArenaGridElement* cell);
-    // Back into the slot it came from, else the first free slot; the unit returns to its pool.
+    // Back into the slot it came from, else the first free slot (the unit returns to its pool), else onto
+    // a free player cell.
     void StoreInInventory(CUnitBase& unit, const std::optional<Vector2Int>& slot);
+    // A unit dragged out of the drawer now stands on the board: its slot's record goes.
+    void ForgetInventoryRecord(EUnit kind);
 
     CArena* arena = nullptr;
     Platform::CHandle<CInputController> input;

@@ -50,6 +50,12 @@ void CPlayerDataUnits::RemoveUnit(const SUnit& unit)
     unitsDb.Remove(GetUnitIndex(unit));
 }
 
+bool CPlayerDataUnits::HasUnit(const SUnit& unit) const
+{
+    const SUnit* saved = unitsDb.Find(GetUnitIndex(unit));
+    return saved != nullptr && *saved == unit;
+}
+
 std::vector<SUnit> CPlayerDataUnits::GetUnits() const
 {
     std::vector<SUnit> units;

@@ -47,6 +47,8 @@ public:
     // The first free inventory slot; (0, 0) when every slot is taken (check CanAddUnit first).
     Vector2Int GetInventoryPosition() const;
     void RemoveUnit(const SUnit& unit);
+    // A unit equal to this one (kind, cell and slot) is saved.
+    bool HasUnit(const SUnit& unit) const;
     // Both teams, in the order they were added.
     std::vector<SUnit> GetUnits() const;
     static Vector3Int GetUnitIndex(const SUnit& unit) { return GetUnitIndex(unit.Position, unit.Inventory); }

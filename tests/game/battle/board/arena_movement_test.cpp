@@ -30,7 +30,7 @@ public:
         slot = *PressedSlot;
         const EUnit kind = Units[slot];
         Units.erase(slot);
-        Saved->RemoveUnit(SUnit(kind, ETeam::Player, {0, 0}, slot));
+        // The record stays saved until the drop.
         TakenFrom = slot;
         return kind;
     }
@@ -39,8 +39,11 @@ public:
         if (!Accepts)
             return false;
         const Vector2Int slot = DropSlot.value_or(TakenFrom.value_or(Vector2Int(0, 0)));
+        if (TakenFrom && *TakenFrom != slot)
+            Saved->RemoveUnit(unit.GetPlayerData(*TakenFrom));
         Units[slot] = unit.Config().Id();
         Saved->AddUnit(unit.GetPlayerData(slot));
+        TakenFrom.reset();
         return true;
     }
     void TryCloseInventory() override { ++CloseRequests; }
