@@ -222,53 +222,54 @@ void BindEarnExtraUnits(CMenuEarnExtraUnits& c, const CLayoutFields& f)
     f.Component("unit2", c.unit2);
     f.Component("adButton", c.adButton);
     f.Component("crystalsButton", c.crystalsButton);
+}
 
-    // A template path the component makes copies of; checked when the copies are made, since layouts
-    // load in no fixed order.
-    void TemplatePath(const CLayoutFields& f, std::string_view key, std::string& out)
-    {
-        f.Required(key, out);
-        if (out.empty())
-            f.Fail(Platform::Format("\"{0}\" must name a template", key));
-    }
+// A template path the component makes copies of; checked when the copies are made, since layouts
+// load in no fixed order.
+void TemplatePath(const CLayoutFields& f, std::string_view key, std::string& out)
+{
+    f.Required(key, out);
+    if (out.empty())
+        f.Fail(Platform::Format("\"{0}\" must name a template", key));
+}
 
-    void RegisterArenaInventoryComponents()
-    {
-        CLayoutComponentRegistry::Register<CMenuArenaInventory>(
-            "CMenuArenaInventory", [](CMenuArenaInventory& c, const CLayoutFields& f)
-            { f.Component("canvasGroup", c.canvasGroup); });
-        CLayoutComponentRegistry::Register<CMenuArenaInventoryCore>(
-            "CMenuArenaInventoryCore",
-            [](CMenuArenaInventoryCore& c, const CLayoutFields& f)
-            {
-                Rect(f, "area", c.area);
-                Rect(f, "content", c.content);
-                f.Component("layout", c.layout);
-                f.Component("activeUnit", c.activeUnit);
-                TemplatePath(f, "rowTemplate", c.rowTemplate);
-            });
-        CLayoutComponentRegistry::Register<CMenuArenaInventoryRow>(
-            "CMenuArenaInventoryRow", [](CMenuArenaInventoryRow& c, const CLayoutFields& f)
-            { TemplatePath(f, "slotTemplate", c.slotTemplate); });
-        CLayoutComponentRegistry::Register<CMenuArenaInventoryItem>(
-            "CMenuArenaInventoryItem",
-            [](CMenuArenaInventoryItem& c, const CLayoutFields& f)
-            {
-                f.Component("selected", c.selectedCanvasGroup);
-                f.Component("unit", c.unit);
-            });
-        CLayoutComponentRegistry::Register<CMenuArenaInventoryUnit>(
-            "CMenuArenaInventoryUnit",
-            [](CMenuArenaInventoryUnit& c, const CLayoutFields& f)
-            {
-                Image(f, "icon", c.icon);
-                f.Component("tier", c.tier);
-                f.Component("canvasGroup", c.canvasGroup);
-            });
-        CLayoutComponentRegistry::Register<CMenuArenaInventoryHeader>(
-            "CMenuArenaInventoryHeader",
-            [](CMenuArenaInventoryHeader& c, const CLayoutFields& f) { f.Component("button", c.button); });
-    }
+void RegisterArenaInventoryComponents()
+{
+    CLayoutComponentRegistry::Register<CMenuArenaInventory>("CMenuArenaInventory",
+                                                            [](CMenuArenaInventory& c, const CLayoutFields& f)
+                                                            { f.Component("canvasGroup", c.canvasGroup); });
+    CLayoutComponentRegistry::Register<CMenuArenaInventoryCore>(
+        "CMenuArenaInventoryCore",
+        [](CMenuArenaInventoryCore& c, const CLayoutFields& f)
+        {
+            Rect(f, "area", c.area);
+            Rect(f, "content", c.content);
+            f.Component("layout", c.layout);
+            f.Component("activeUnit", c.activeUnit);
+            TemplatePath(f, "rowTemplate", c.rowTemplate);
+        });
+    CLayoutComponentRegistry::Register<CMenuArenaInventoryRow>(
+        "CMenuArenaInventoryRow", [](CMenuArenaInventoryRow& c, const CLayoutFields& f)
+        { TemplatePath(f, "slotTemplate", c.slotTemplate); });
+    CLayoutComponentRegistry::Register<CMenuArenaInventoryItem>(
+        "CMenuArenaInventoryItem",
+        [](CMenuArenaInventoryItem& c, const CLayoutFields& f)
+        {
+            f.Component("selected", c.selectedCanvasGroup);
+            f.Component("unit", c.unit);
+        });
+    CLayoutComponentRegistry::Register<CMenuArenaInventoryUnit>(
+        "CMenuArenaInventoryUnit",
+        [](CMenuArenaInventoryUnit& c, const CLayoutFields& f)
+        {
+            Image(f, "icon", c.icon);
+            f.Component("tier", c.tier);
+            f.Component("canvasGroup", c.canvasGroup);
+        });
+    CLayoutComponentRegistry::Register<CMenuArenaInventoryHeader>(
+        "CMenuArenaInventoryHeader",
+        [](CMenuArenaInventoryHeader& c, const CLayoutFields& f) { f.Component("button", c.button); });
+}
 }  // namespace
 
 void BindMenuPexora(CMenuPexora& menu, const CLayoutFields& fields)
