@@ -77,6 +77,13 @@ void CGameController::Init()
     gameSystemManager = Object().GetComponentInChildren<CGameSystemManager>(true);
     gameScreen = Object().GetComponentInChildren<CGameScreen>(true);
     escapeController = Object().GetComponentInChildren<CEscapeController>(true);
+    floatingHandManager = Object().GetComponentInChildren<CUiFloatingHandManager>(true);
+    if (gameVersion == nullptr || gameScreen == nullptr || floatingHandManager == nullptr)
+    {
+        // The heads-up display comes from layouts the base game loaded; without them nothing is shown.
+        loadError = "the heads-up display's layouts did not make the version label, game screen and hands";
+        return;
+    }
 
     CRemoteConfigPexora& remote = baseGame->Firebase()->RemoteConfig();
     economyController = std::make_unique<CEconomyController>(
@@ -86,7 +93,6 @@ void CGameController::Init()
     { return economyController->ComputeLevelReward(completeness); };
 
     particlesManager = Object().GetComponentInChildren<CParticlesManager>(true);
-    floatingHandManager = Object().GetComponentInChildren<CUiFloatingHandManager>(true);
     tutorialController = Object().GetComponentInChildren<CTutorialController>(true);
     noAdsController = Object().GetComponentInChildren<CNoAdsController>(true);
 
