@@ -74,5 +74,8 @@ void CUiSafeArea::ApplySafeArea(const Platform::SRect& rect)
         return;
     activeArea = rect;
     rectTransform->SetAnchors(rect.Min / screen, rect.Max / screen);
+    // The rectangle is the area itself, whatever offsets its node was given.
+    rectTransform->SetAnchoredPosition(glm::vec2(0.0f));
+    rectTransform->SetSizeDelta(glm::vec2(0.0f));
 }
 }  // namespace Pexora
