@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/presentation/layout/layout_builtins.h"
 #include "engine/presentation/layout/layout_component_registry.h"
 #include "engine/presentation/layout/layout_fields.h"
 #include "engine/presentation/tweens/tweener.h"
@@ -32,7 +33,16 @@
 #include "game/interface/screen/ui_currency.h"
 #include "game/interface/tap_to_continue_fade_in.h"
 #include "game/interface/tap_to_continue_pulse.h"
+#include "game/interface/text_translation_pexora.h"
+#include "game/interface/ui_floating_hand.h"
+#include "game/interface/ui_floating_hand_manager.h"
+#include "game/interface/ui_fps_counter.h"
+#include "game/interface/ui_game_version.h"
+#include "game/interface/ui_loading_screen.h"
+#include "game/interface/ui_marker.h"
 #include "game/interface/ui_number.h"
+#include "game/interface/ui_safe_area.h"
+#include "game/interface/ui_simple_tooltip.h"
 #include "game/interface/widgets/ui_coins.h"
 #include "game/interface/widgets/ui_statistic.h"
 #include "game/interface/widgets/ui_tier.h"
@@ -55,6 +65,7 @@ using VelmoEngine::CLayoutComponentRegistry;
 using VelmoEngine::CLayoutFields;
 
 constexpr float kLongestIntervalSeconds = 60.0f;
+constexpr float kLongestTooltipSeconds = 30.0f;
 
 void MenuId(const CLayoutFields& fields, const char* key, EMenuId& out)
 {
@@ -121,7 +132,15 @@ const char* const kTypes[] = {"CMenuArena",
                               "CMenuArenaInventoryRow",
                               "CMenuArenaInventoryItem",
                               "CMenuArenaInventoryUnit",
-                              "CMenuArenaInventoryHeader"};
+                              "CMenuArenaInventoryHeader",
+                              "CUiSimpleTooltip",
+                              "CUiLoadingScreen",
+                              "CUiMarker",
+                              "CUiFloatingHand",
+                              "CUiFloatingHandManager",
+                              "CUiGameVersion",
+                              "CUiFpsCounter",
+                              "CUiSafeArea"};
 
 // An image wrapper over the image of the node the field names.
 void Image(const CLayoutFields& f, std::string_view key, VelmoEngine::CUiImage& out)
@@ -270,6 +289,34 @@ void RegisterArenaInventoryComponents()
         "CMenuArenaInventoryHeader",
         [](CMenuArenaInventoryHeader& c, const CLayoutFields& f) { f.Component("button", c.button); });
 }
+
+void BindSimpleTooltip(CUiSimpleTooltip& c, const CLayoutFields& f)
+{
+    f.Ranged("fadeInOutDuration", c.fadeInOutDuration, 0.0f, kLongestTooltipSeconds);
+    f.Ranged("stayDuration", c.stayDuration, 0.0f, kLongestTooltipSeconds);
+    Text(f, "text", c.tooltipText);
+    Rect(f, "holder", c.holder);
+    f.Component("holderCanvasGroup", c.holderCanvasGroup);
+    f.Component("holderLayoutGroup", c.holderLayoutGroup);
+}
+
+void BindLoadingScreen(CUiLoadingScreen& c, const CLayoutFields& f)
+{
+    Image(f, "fillBar", c.fillBar);
+    f.Component("canvasGroup", c.canvasGroup);
+}
+
+void BindMarker(CUiMarker& c, const CLayoutFields& f)
+{
+    Text(f, "number", c.number);
+    Image(f, "bgImage", c.bgImage);
+}
+
+void BindFloatingHand(CUiFloatingHand& c, const CLayoutFields& f)
+{
+    f.Enum("handType", c.type, {{"Point", EFloatingHandType::Point}});
+    Rect(f, "content", c.content);
+}
 }  // namespace
 
 void BindMenuPexora(CMenuPexora& menu, const CLayoutFields& fields)
@@ -281,6 +328,10 @@ void BindMenuPexora(CMenuPexora& menu, const CLayoutFields& fields)
 
 void RegisterInterfaceLayoutComponents()
 {
+    // Texts given by key in layouts become the game's translated labels.
+    VelmoEngine::CLayoutBuiltins::SetTextTranslation(
+        [](Platform::CObject& object, const std::string& key)
+        { object.AddComponent<CTextTranslationPexora>()->SetKey(key); });
     CLayoutComponentRegistry::Register<CMenuArena>("CMenuArena", BindMenuPexora);
     CLayoutComponentRegistry::Register<CMenuTryCloseOnClick>("CMenuTryCloseOnClick", BindMenuTryCloseOnClick);
     CLayoutComponentRegistry::Register<VelmoEngine::CMultiImageBase>("CMultiImageBase", BindMultiImage);
@@ -392,11 +443,23 @@ void RegisterInterfaceLayoutComponents()
                                                     f.Component("health", c.health);
                                                 });
     RegisterArenaInventoryComponents();
+    CLayoutComponentRegistry::Register<CUiSimpleTooltip>("CUiSimpleTooltip", BindSimpleTooltip);
+    CLayoutComponentRegistry::Register<CUiLoadingScreen>("CUiLoadingScreen", BindLoadingScreen);
+    CLayoutComponentRegistry::Register<CUiMarker>("CUiMarker", BindMarker);
+    CLayoutComponentRegistry::Register<CUiFloatingHand>("CUiFloatingHand", BindFloatingHand);
+    CLayoutComponentRegistry::Register<CUiFloatingHandManager>(
+        "CUiFloatingHandManager", [](CUiFloatingHandManager&, const CLayoutFields&) {});
+    CLayoutComponentRegistry::Register<CUiGameVersion>(
+        "CUiGameVersion", [](CUiGameVersion& c, const CLayoutFields& f) { Text(f, "label", c.label); });
+    CLayoutComponentRegistry::Register<CUiFpsCounter>(
+        "CUiFpsCounter", [](CUiFpsCounter& c, const CLayoutFields& f) { Text(f, "label", c.label); });
+    CLayoutComponentRegistry::Register<CUiSafeArea>("CUiSafeArea", [](CUiSafeArea&, const CLayoutFields&) {});
 }
 
 void UnregisterInterfaceLayoutComponents()
 {
     for (const char* type : kTypes)
         CLayoutComponentRegistry::Unregister(type);
+    VelmoEngine::CLayoutBuiltins::SetTextTranslation({});
 }
 }  // namespace Pexora

@@ -9,9 +9,12 @@
 #include "game/model/config/config_data_loader.h"
 #include "game/model/config/resources.h"
 #include "game/model/systems/scene_manager.h"
+#include "game/root/ads_banner_area.h"
 #include "game/root/config_data_validator.h"
+#include "game/root/hud_layouts.h"
 #include "platform/core/format.h"
 #include "platform/core/log.h"
+#include "platform/object/world.h"
 #include "platform/services/analytics_service.h"
 #include "platform/services/services.h"
 #include "services/ads_manager_pexora.h"
@@ -36,9 +39,7 @@ void CBaseGame::Init()
     sceneManager = Object().GetComponentInChildren<CSceneManager>(true);
     audioController = Object().GetComponentInChildren<CAudioController>(true);
     adsManager = Object().GetComponentInChildren<CAdsManagerPexora>(true);
-    tooltip = Object().GetComponentInChildren<CUiSimpleTooltip>(true);
     inAppUpdate = Object().GetComponentInChildren<CInAppUpdate>(true);
-    loadingScreen = Object().GetComponentInChildren<CUiLoadingScreen>(true);
     markerManager = Object().GetComponentInChildren<CUiMarkerManager>(true);
 
     const SConfigLoadResult loaded = resources->Init(CConfigDataLoader(&ValidateConfigTables));
@@ -55,6 +56,8 @@ void CBaseGame::Init()
         loadError = std::move(*layoutError);
         return;
     }
+    if (!BuildHud())
+        return;
     VelmoEngine::CTranslation::Instance()->SetLanguage(std::string("en"));
 
     notifications = CNotificationsPexora::Start();
@@ -66,12 +69,25 @@ void CBaseGame::Init()
     { return firebase->RemoteConfig().GetValue(key).IntValue; };
     adsManager->Hooks().ShowTooltip = [this](std::string_view key) { tooltip->ShowLocalized(key); };
     adsManager->Initialize();
+    bannerArea = std::make_unique<CAdsBannerArea>(*adsManager);
     tooltip->Init();
     inAppUpdate->Init();
     loadingScreen->Init();
     markerManager->Init();
     loadingScreen->StartLoading();
     ready = true;
+}
+
+bool CBaseGame::BuildHud()
+{
+    tooltip = World().InstantiateWith<CUiSimpleTooltip>(kTooltipLayout, &Object());
+    loadingScreen = World().InstantiateWith<CUiLoadingScreen>(kLoadingScreenLayout, &Object());
+    if (tooltip != nullptr && loadingScreen != nullptr)
+        return true;
+    loadError = Platform::Format("the layouts {0} and {1} must make a tooltip and a loading screen",
+                                 kTooltipLayout, kLoadingScreenLayout);
+    Platform::CLog::Error(loadError);
+    return false;
 }
 
 Platform::CRoutine CBaseGame::InitServices()

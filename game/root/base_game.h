@@ -8,6 +8,7 @@
 
 namespace Pexora
 {
+class CAdsBannerArea;
 class CAdsManagerPexora;
 class CAudioController;
 class CFacebook;
@@ -56,12 +57,16 @@ protected:
     void OnAppPause(bool paused) override;
 
 private:
+    // The tooltip and the loading screen from their layouts; false when one cannot be made.
+    bool BuildHud();
+
     CResources* resources = nullptr;
     CSceneManager* sceneManager = nullptr;
     CAudioController* audioController = nullptr;
     std::unique_ptr<CFirebase> firebase;
     std::unique_ptr<CFacebook> facebook;
     CAdsManagerPexora* adsManager = nullptr;
+    std::unique_ptr<CAdsBannerArea> bannerArea;
     CUiSimpleTooltip* tooltip = nullptr;
     std::unique_ptr<CNotificationsPexora> notifications;
     CInAppUpdate* inAppUpdate = nullptr;

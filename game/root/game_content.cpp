@@ -3,13 +3,10 @@
 #include "engine/presentation/post_process/post_process_controller.h"
 #include "game/interface/interface_layout_components.h"
 #include "game/interface/menu_manager.h"
-#include "game/interface/screen/game_screen.h"
 #include "game/interface/tutorial_controller.h"
+#include "game/interface/ui_floating_hand.h"
 #include "game/interface/ui_floating_hand_manager.h"
-#include "game/interface/ui_game_version.h"
-#include "game/interface/ui_loading_screen.h"
 #include "game/interface/ui_marker_manager.h"
-#include "game/interface/ui_simple_tooltip.h"
 #include "game/model/audio/audio_controller.h"
 #include "game/model/audio/instant_particle_module.h"
 #include "game/model/audio/particles_manager.h"
@@ -33,6 +30,7 @@
 #include "game/root/game_controller.h"
 #include "game/root/game_menus.h"
 #include "game/root/game_starter.h"
+#include "game/root/hud_layouts.h"
 #include "game/root/world_controller.h"
 #include "platform/camera/camera.h"
 #include "platform/object/templates.h"
@@ -85,10 +83,11 @@ void BuildBaseGame(Platform::CObject& root)
     AddChild<CSceneManager>(root, "SceneManager");
     AddChild<CAudioController>(root, "AudioController", *resources);
     BuildBannerRoom(*AddChild<CAdsManagerPexora>(root, "AdsManager"));
-    AddChild<CUiSimpleTooltip>(root, "Tooltip");
     AddChild<CInAppUpdate>(root, "InAppUpdate");
-    AddChild<CUiLoadingScreen>(root, "LoadingScreen");
-    AddChild<CUiMarkerManager>(root, "MarkerManager");
+    // The tooltip and the loading screen come from their layouts once the base game has loaded them.
+    AddChild<CUiMarkerManager>(root, "MarkerManager")->markerTemplate.Make =
+        [world = &root.World()](Platform::CObject* parent)
+    { return world->InstantiateWith<CUiMarker>(kMarkerLayout, parent); };
     root.AddComponent<CBaseGame>();
 }
 
@@ -134,10 +133,10 @@ void AddPostProcess(CCameraController& camera, CGameController& game)
 
 void BuildGameController(Platform::CObject& root)
 {
-    AddChild<CUiGameVersion>(root, "GameVersion");
+    root.World().Instantiate(kStatusLabelsLayout, &root);
     AddChild<CGameSystemManager>(root, "GameSystemManager");
     AddChild<CMenuManager>(root, "MenuManager")->menusPrefabs = GameMenuTemplates();
-    AddChild<CGameScreen>(root, "GameScreen");
+    root.World().Instantiate(kGameScreenLayout, &root);
     root.World().Instantiate("Hud/ArenaInventory", &root);
     CInputController* input = AddChild<CInputController>(root, "InputController");
     AddChild<CInputCollisionDetection>(input->Object(), "CollisionDetection");
@@ -148,7 +147,9 @@ void BuildGameController(Platform::CObject& root)
     for (EParticleModule module : {EParticleModule::Coins, EParticleModule::Crystals})
         modules.push_back({module, AddChild<CInstantParticleModule>(particles->Object(), "Module")});
     particles->SetModules(std::move(modules));
-    AddChild<CUiFloatingHandManager>(root, "FloatingHandManager");
+    if (auto* hands = root.World().InstantiateWith<CUiFloatingHandManager>(kFloatingHandsLayout, &root))
+        hands->handTemplate = [](Platform::CObject& parent)
+        { return parent.World().InstantiateWith<CUiFloatingHand>(kFloatingHandLayout, &parent); };
     AddChild<CTutorialController>(root, "TutorialController");
     AddChild<CNoAdsController>(root, "NoAdsController");
     AddPostProcess(camera, *root.AddComponent<CGameController>());

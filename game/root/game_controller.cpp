@@ -83,6 +83,13 @@ void CGameController::Init()
     gameScreen = Object().GetComponentInChildren<CGameScreen>(true);
     arenaInventory = Object().GetComponentInChildren<CMenuArenaInventory>(true);
     escapeController = Object().GetComponentInChildren<CEscapeController>(true);
+    floatingHandManager = Object().GetComponentInChildren<CUiFloatingHandManager>(true);
+    if (gameVersion == nullptr || gameScreen == nullptr || floatingHandManager == nullptr)
+    {
+        // The heads-up display comes from layouts the base game loaded; without them nothing is shown.
+        loadError = "the heads-up display's layouts did not make the version label, game screen and hands";
+        return;
+    }
 
     CRemoteConfigPexora& remote = baseGame->Firebase()->RemoteConfig();
     economyController = std::make_unique<CEconomyController>(
@@ -92,7 +99,6 @@ void CGameController::Init()
     { return economyController->ComputeLevelReward(completeness); };
 
     particlesManager = Object().GetComponentInChildren<CParticlesManager>(true);
-    floatingHandManager = Object().GetComponentInChildren<CUiFloatingHandManager>(true);
     tutorialController = Object().GetComponentInChildren<CTutorialController>(true);
     noAdsController = Object().GetComponentInChildren<CNoAdsController>(true);
 

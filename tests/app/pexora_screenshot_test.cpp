@@ -30,6 +30,8 @@ constexpr SMoment kAfter{"after the first battle", 600};
 constexpr size_t kSceneColours = 48;
 // Share of pixels that must differ between two moments of the game.
 constexpr double kDifferentShare = 0.005;
+// The bottom rows of the window hold the version label, which shows each new player's own id.
+constexpr int kStatusLabelRows = 40;
 
 class PexoraScreenshots : public ::testing::Test
 {
@@ -54,15 +56,18 @@ protected:
         return PexoraTest::ReadPng(shot);
     }
 
-    static double DifferentShare(const Platform::SImage& a, const Platform::SImage& b)
+    // Over the rows above the bottom skippedRows (the image's rows run from the top).
+    static double DifferentShare(const Platform::SImage& a, const Platform::SImage& b, int skippedRows = 0)
     {
         if (a.Rgba.size() != b.Rgba.size() || a.Rgba.empty())
             return 1.0;
+        const size_t compared =
+            static_cast<size_t>(a.Width) * static_cast<size_t>(a.Height - skippedRows) * 4;
         size_t different = 0;
-        for (size_t i = 0; i + 3 < a.Rgba.size(); i += 4)
+        for (size_t i = 0; i + 3 < compared; i += 4)
             different +=
                 a.Rgba[i] != b.Rgba[i] || a.Rgba[i + 1] != b.Rgba[i + 1] || a.Rgba[i + 2] != b.Rgba[i + 2];
-        return static_cast<double>(different) / static_cast<double>(a.Rgba.size() / 4);
+        return static_cast<double>(different) / static_cast<double>(compared / 4);
     }
 
     CScratchFolder scratch;
@@ -85,12 +90,13 @@ TEST_F(PexoraScreenshots, ShowTheBoardTheFightAndItsEndEachInManyColours)
     EXPECT_GT(DifferentShare(*start, *after), kDifferentShare);
 }
 
-// Screenshot runs step the game by a fixed frame time, so frame N shows the same moment every time.
+// Screenshot runs step the game by a fixed frame time, so frame N shows the same moment every time; only
+// the version label differs, since each run is a new player with an id of its own.
 TEST_F(PexoraScreenshots, SameFrameOfTheSameRunLooksTheSame)
 {
     const std::optional<Platform::SImage> first = Screenshot(kFight, "first");
     const std::optional<Platform::SImage> second = Screenshot(kFight, "second");
     ASSERT_TRUE(first && second);
-    EXPECT_EQ(DifferentShare(*first, *second), 0.0);
+    EXPECT_EQ(DifferentShare(*first, *second, kStatusLabelRows), 0.0);
 }
 }  // namespace

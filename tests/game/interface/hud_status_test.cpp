@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "game/interface/ui_fps_counter.h"
 #include "game/interface/ui_loading_screen.h"
 #include "game/interface/ui_marker_manager.h"
+#include "platform/device/graphics_settings.h"
 #include "platform/object/world.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
@@ -14,6 +18,41 @@ namespace
 using Pexora::CUiMarker;
 using Pexora::EMarkerColor;
 using Pexora::EMarkerType;
+
+// The rate over the target rate, smoothed, shown only on every tenth frame and only when it moved.
+TEST(UiFpsCounterTest, ShowsTheSmoothedRateOverTheTargetRate)
+{
+    Platform::CGraphicsSettings::Get().SetTargetFrameRate(60);
+    Platform::CWorld world;
+    Platform::CObject& object = world.CreateObject("Fps");
+    auto* text = object.AddComponent<Platform::CText>();
+    auto counter = std::make_unique<Pexora::CUiFpsCounter>();
+    counter->label.SetTextElement(text);
+    Pexora::CUiFpsCounter& fps = *object.AddComponent(std::move(counter));
+
+    struct SPhase
+    {
+        double FrameSeconds;
+        int Frames;
+        const char* Shown;
+    };
+    const SPhase phases[] = {{1.0 / 60.0, 5, ""},
+                             {1.0 / 60.0, 300, "60/60"},
+                             {1.0 / 30.0, 300, "30/60"},
+                             {1.0 / 60.0, 300, "60/60"}};
+    for (const SPhase& phase : phases)
+    {
+        for (int i = 0; i < phase.Frames; ++i)
+            world.Step(phase.FrameSeconds);
+        EXPECT_EQ(text->Text(), phase.Shown) << phase.Frames << " frames of " << phase.FrameSeconds << " s";
+    }
+    const float shown = fps.CurrentValue();
+    world.Step(1.0 / 59.9);
+    for (int i = 0; i < 20; ++i)
+        world.Step(1.0 / 60.0);
+    EXPECT_EQ(fps.CurrentValue(), shown) << "a change below half a frame per second is not shown";
+    Platform::CGraphicsSettings::Get().Reset();
+}
 
 TEST(UiLoadingScreenTest, StopsAtEachTargetAndAnnouncesOnceFull)
 {
