@@ -6,6 +6,10 @@
 #include "engine/presentation/layout/layout_component_registry.h"
 #include "engine/presentation/layout/layout_fields.h"
 #include "engine/presentation/tweens/tweener.h"
+#include "game/interface/floating/floating_layout_binders.h"
+#include "game/interface/floating/ui_floating_health_manager.h"
+#include "game/interface/floating/ui_floating_number_manager.h"
+#include "game/interface/floating/ui_floating_tier_manager.h"
 #include "game/interface/menu_arena.h"
 #include "game/interface/menu_try_close_on_click.h"
 #include "game/interface/screen/game_screen.h"
@@ -14,6 +18,7 @@
 #include "game/interface/screen/ui_currency.h"
 #include "game/interface/tap_to_continue_fade_in.h"
 #include "game/interface/tap_to_continue_pulse.h"
+#include "game/interface/ui_floating_hand_manager.h"
 #include "game/interface/ui_number.h"
 #include "game/interface/widgets/ui_coins.h"
 #include "game/interface/widgets/ui_statistic.h"
@@ -83,7 +88,15 @@ const char* const kTypes[] = {"CMenuArena",
                               "CUiTier",
                               "CUiUnitType",
                               "CUiCoins",
-                              "CUiUnit"};
+                              "CUiUnit",
+                              "CUiFloatingHealth",
+                              "CUiFloatingNumber",
+                              "CUiFloatingTier",
+                              "CUiFloatingHand",
+                              "CUiFloatingHealthManager",
+                              "CUiFloatingNumberManager",
+                              "CUiFloatingTierManager",
+                              "CUiFloatingHandManager"};
 
 // An image wrapper over the image of the node the field names.
 void Image(const CLayoutFields& f, std::string_view key, VelmoEngine::CUiImage& out)
@@ -197,6 +210,18 @@ void RegisterInterfaceLayoutComponents()
                                                     f.Component("attack", c.attack);
                                                     f.Component("health", c.health);
                                                 });
+    CLayoutComponentRegistry::Register<CUiFloatingHealth>("CUiFloatingHealth", BindFloatingHealth);
+    CLayoutComponentRegistry::Register<CUiFloatingNumber>("CUiFloatingNumber", BindFloatingNumber);
+    CLayoutComponentRegistry::Register<CUiFloatingTier>("CUiFloatingTier", BindFloatingTier);
+    CLayoutComponentRegistry::Register<CUiFloatingHand>("CUiFloatingHand", BindFloatingHand);
+    CLayoutComponentRegistry::Register<CUiFloatingHealthManager>("CUiFloatingHealthManager",
+                                                                 BindFloatingHealthManager);
+    CLayoutComponentRegistry::Register<CUiFloatingNumberManager>("CUiFloatingNumberManager",
+                                                                 BindFloatingNumberManager);
+    CLayoutComponentRegistry::Register<CUiFloatingTierManager>("CUiFloatingTierManager",
+                                                               BindFloatingTierManager);
+    CLayoutComponentRegistry::Register<CUiFloatingHandManager>("CUiFloatingHandManager",
+                                                               BindFloatingHandManager);
 }
 
 void UnregisterInterfaceLayoutComponents()

@@ -27,6 +27,7 @@
 #include "game/model/systems/scene_manager.h"
 #include "game/root/base_game.h"
 #include "platform/input/scripted_input_source.h"
+#include "platform/object/world.h"
 #include "services/ads_manager_pexora.h"
 #include "services/analytics.h"
 #include "services/firebase.h"
@@ -137,9 +138,12 @@ void CGameController::RegisterArena(CBaseGame& baseGame)
     CAdsManagerPexora* ads = baseGame.AdsManager();
     hooks.BattleEndedForAds = [this, ads](EBattleResult result, int level)
     { defeatInterstitial.OnBattleEnded(*ads, result, level); };
-    CArenaScene::Register(MakeArenaContext(*arenaServices, *inputController, *cameraController, *gameScreen,
-                                           *menuManager, *dailyChallengesManager, *gameSystemManager,
-                                           physicsWorld, std::move(hooks)));
+    SArenaContext context =
+        MakeArenaContext(*arenaServices, *inputController, *cameraController, *gameScreen, *menuManager,
+                         *dailyChallengesManager, *gameSystemManager, physicsWorld, std::move(hooks));
+    context.BuildOverlays = [](Platform::CObject& arena)
+    { arena.World().Instantiate(kUnitOverlaysTemplate, &arena); };
+    CArenaScene::Register(context);
 }
 
 void CGameController::OnAppPause(bool paused)
