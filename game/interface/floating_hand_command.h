@@ -4,6 +4,8 @@
 
 #include <glm/vec3.hpp>
 
+#include "game/model/config/enum_table.h"
+
 namespace Platform
 {
 class CRectTransform;
@@ -11,11 +13,8 @@ class CRectTransform;
 
 namespace Pexora
 {
-enum class EFloatingHandType : int32_t
-{
-    None = 0,
-    Point = 1,
-};
+#define PEXORA_EFLOATINGHANDTYPE(X) X(None, 0) X(Point, 1)
+PEXORA_ENUM(EFloatingHandType, int32_t, PEXORA_EFLOATINGHANDTYPE)
 
 enum class EFloatingHandSpace : int32_t
 {

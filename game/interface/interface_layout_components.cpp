@@ -19,6 +19,10 @@
 #include "game/interface/earn_extra/menu_earn_extra_units.h"
 #include "game/interface/earn_extra/menu_earn_extra_units_ad_button.h"
 #include "game/interface/earn_extra/menu_earn_extra_units_crystals_button.h"
+#include "game/interface/floating/floating_layout_binders.h"
+#include "game/interface/floating/ui_floating_health_manager.h"
+#include "game/interface/floating/ui_floating_number_manager.h"
+#include "game/interface/floating/ui_floating_tier_manager.h"
 #include "game/interface/inventory/menu_arena_inventory.h"
 #include "game/interface/inventory/menu_arena_inventory_core.h"
 #include "game/interface/inventory/menu_arena_inventory_header.h"
@@ -136,11 +140,17 @@ const char* const kTypes[] = {"CMenuArena",
                               "CUiSimpleTooltip",
                               "CUiLoadingScreen",
                               "CUiMarker",
-                              "CUiFloatingHand",
-                              "CUiFloatingHandManager",
                               "CUiGameVersion",
                               "CUiFpsCounter",
-                              "CUiSafeArea"};
+                              "CUiSafeArea",
+                              "CUiFloatingHealth",
+                              "CUiFloatingNumber",
+                              "CUiFloatingTier",
+                              "CUiFloatingHand",
+                              "CUiFloatingHealthManager",
+                              "CUiFloatingNumberManager",
+                              "CUiFloatingTierManager",
+                              "CUiFloatingHandManager"};
 
 // An image wrapper over the image of the node the field names.
 void Image(const CLayoutFields& f, std::string_view key, VelmoEngine::CUiImage& out)
@@ -312,11 +322,6 @@ void BindMarker(CUiMarker& c, const CLayoutFields& f)
     Image(f, "bgImage", c.bgImage);
 }
 
-void BindFloatingHand(CUiFloatingHand& c, const CLayoutFields& f)
-{
-    f.Enum("handType", c.type, {{"Point", EFloatingHandType::Point}});
-    Rect(f, "content", c.content);
-}
 }  // namespace
 
 void BindMenuPexora(CMenuPexora& menu, const CLayoutFields& fields)
@@ -446,14 +451,23 @@ void RegisterInterfaceLayoutComponents()
     CLayoutComponentRegistry::Register<CUiSimpleTooltip>("CUiSimpleTooltip", BindSimpleTooltip);
     CLayoutComponentRegistry::Register<CUiLoadingScreen>("CUiLoadingScreen", BindLoadingScreen);
     CLayoutComponentRegistry::Register<CUiMarker>("CUiMarker", BindMarker);
-    CLayoutComponentRegistry::Register<CUiFloatingHand>("CUiFloatingHand", BindFloatingHand);
-    CLayoutComponentRegistry::Register<CUiFloatingHandManager>(
-        "CUiFloatingHandManager", [](CUiFloatingHandManager&, const CLayoutFields&) {});
     CLayoutComponentRegistry::Register<CUiGameVersion>(
         "CUiGameVersion", [](CUiGameVersion& c, const CLayoutFields& f) { Text(f, "label", c.label); });
     CLayoutComponentRegistry::Register<CUiFpsCounter>(
         "CUiFpsCounter", [](CUiFpsCounter& c, const CLayoutFields& f) { Text(f, "label", c.label); });
     CLayoutComponentRegistry::Register<CUiSafeArea>("CUiSafeArea", [](CUiSafeArea&, const CLayoutFields&) {});
+    CLayoutComponentRegistry::Register<CUiFloatingHealth>("CUiFloatingHealth", BindFloatingHealth);
+    CLayoutComponentRegistry::Register<CUiFloatingNumber>("CUiFloatingNumber", BindFloatingNumber);
+    CLayoutComponentRegistry::Register<CUiFloatingTier>("CUiFloatingTier", BindFloatingTier);
+    CLayoutComponentRegistry::Register<CUiFloatingHand>("CUiFloatingHand", BindFloatingHand);
+    CLayoutComponentRegistry::Register<CUiFloatingHealthManager>("CUiFloatingHealthManager",
+                                                                 BindFloatingHealthManager);
+    CLayoutComponentRegistry::Register<CUiFloatingNumberManager>("CUiFloatingNumberManager",
+                                                                 BindFloatingNumberManager);
+    CLayoutComponentRegistry::Register<CUiFloatingTierManager>("CUiFloatingTierManager",
+                                                               BindFloatingTierManager);
+    CLayoutComponentRegistry::Register<CUiFloatingHandManager>("CUiFloatingHandManager",
+                                                               BindFloatingHandManager);
 }
 
 void UnregisterInterfaceLayoutComponents()

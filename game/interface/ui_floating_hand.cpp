@@ -12,11 +12,9 @@
 
 namespace Pexora
 {
-void CUiFloatingHand::InitObject()
+void CUiFloatingHand::InitObject(int itemIndex)
 {
-    rectTransform = &Platform::CRectTransform::Of(Object());
-    canvasGroup = GetComponent<Platform::CCanvasGroup>();
-    VelmoEngine::CExtension::SetEnableCanvas(canvasGroup, false);
+    CUiFloatingCanvas::InitObject(itemIndex);
     if (content != nullptr)
     {
         positionOrigin = content->AnchoredPosition();
@@ -73,8 +71,8 @@ void CUiFloatingHand::SetAnimation()
                        .SetLink(LifeToken());
         return;
     }
-    const glm::vec2 origin(manager->ComputeScreenPosition(command.OriginPosition));
-    const glm::vec2 target(manager->ComputeScreenPosition(command.TargetPosition));
+    const glm::vec2 origin = manager->ComputeScreenPosition(command.OriginPosition);
+    const glm::vec2 target = manager->ComputeScreenPosition(command.TargetPosition);
     Platform::CRectTransform* self = rectTransform;
     Platform::CCanvasGroup* group = canvasGroup;
     sequence = tweens.Sequence();
@@ -103,7 +101,7 @@ void CUiFloatingHand::UpdateObject()
         return;
     if (command.Space == EFloatingHandSpace::World)
         rectTransform->SetAnchoredPosition(
-            glm::vec2(manager->ComputeScreenPosition(command.TargetTransform->Transform().Position())));
+            manager->ComputeScreenPosition(command.TargetTransform->Transform().Position()));
     else if (command.Space == EFloatingHandSpace::Screen)
         rectTransform->SetAnchoredPosition(TargetCanvasPosition());
 }
@@ -132,30 +130,26 @@ void CUiFloatingHand::SetState(bool state, std::function<void()> onComplete)
             onComplete();
         return;
     }
-    stateTween = FadeTo(state ? 1.0f : 0.0f, kFadeSeconds)
-                     .OnComplete(
-                         [this, state, onComplete = std::move(onComplete)]
-                         {
-                             VelmoEngine::CExtension::SetEnableCanvas(canvasGroup, state);
-                             if (onComplete)
-                                 onComplete();
-                         });
+    fadeTween = FadeTo(state ? 1.0f : 0.0f, kFadeSeconds)
+                    .OnComplete(
+                        [this, state, onComplete = std::move(onComplete)]
+                        {
+                            VelmoEngine::CExtension::SetEnableCanvas(canvasGroup, state);
+                            if (onComplete)
+                                onComplete();
+                        });
 }
 
 void CUiFloatingHand::OnDequeue()
 {
+    // A hand taken again while it fades out starts from its rest pose.
+    Release();
     SetState(true, {});
 }
 
-void CUiFloatingHand::OnEnqueue(std::function<void()> onReturned)
+void CUiFloatingHand::OnEnqueue()
 {
-    SetState(false,
-             [this, onReturned = std::move(onReturned)]
-             {
-                 Release();
-                 if (onReturned)
-                     onReturned();
-             });
+    SetState(false, [this] { Release(); });
 }
 
 void CUiFloatingHand::Release()
@@ -168,7 +162,7 @@ void CUiFloatingHand::Release()
 
 void CUiFloatingHand::KillTweens()
 {
-    stateTween.Kill();
+    KillFade();
     sequence.Kill();
 }
 }  // namespace Pexora

@@ -4,14 +4,9 @@
 
 #include <glm/vec2.hpp>
 
+#include "game/interface/floating/ui_floating_canvas.h"
 #include "game/interface/floating_hand_command.h"
-#include "platform/object/component.h"
 #include "platform/tween/tween_handle.h"
-
-namespace Platform
-{
-class CCanvasGroup;
-}
 
 namespace Pexora
 {
@@ -19,11 +14,10 @@ class CUiFloatingHandManager;
 
 // A pooled pointing hand: it bobs over the element it follows, or swipes from one arena point to
 // another again and again.
-class CUiFloatingHand : public Platform::CComponent
+class CUiFloatingHand : public CUiFloatingCanvas<EFloatingHandType>
 {
 public:
     static constexpr float kPointSeconds = 0.6f;
-    static constexpr float kFadeSeconds = 0.3f;
     static constexpr float kSwipeMoveSeconds = 2.0f;
     // Targets beyond this share of the canvas from its centre are pointed at from the other side.
     static constexpr float kTurnAroundShare = 0.3f;
@@ -34,18 +28,16 @@ public:
     EFloatingHandType type = EFloatingHandType::Point;
     Platform::CRectTransform* content = nullptr;
 
-    EFloatingHandType Type() const { return type; }
+    EFloatingHandType Type() const override { return type; }
     const SFloatingHandCommand& Command() const { return command; }
 
-    // Once, when the pool makes the hand.
-    void InitObject();
+    void InitObject(int itemIndex) override;
     void Init(CUiFloatingHandManager& owner, const SFloatingHandCommand& handCommand);
     // Follows its target; the manager calls it every frame.
-    void UpdateObject();
-    // Taken from the pool.
-    void OnDequeue();
-    // Handed back: hides, resets and then calls onReturned.
-    void OnEnqueue(std::function<void()> onReturned);
+    void UpdateObject() override;
+    void OnDequeue() override;
+    // Back in the pool: fades out, then resets.
+    void OnEnqueue() override;
 
 private:
     void UpdateRotation();
@@ -58,10 +50,7 @@ private:
     glm::vec2 TargetCanvasPosition() const;
 
     CUiFloatingHandManager* manager = nullptr;
-    Platform::CRectTransform* rectTransform = nullptr;
-    Platform::CCanvasGroup* canvasGroup = nullptr;
     SFloatingHandCommand command{EFloatingHandSpace::None, nullptr};
-    Platform::CTweenHandle stateTween;
     Platform::CTweenHandle sequence;
     glm::vec2 positionOrigin{0.0f};
     glm::vec2 positionOffset{0.0f};

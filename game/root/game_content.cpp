@@ -147,9 +147,7 @@ void BuildGameController(Platform::CObject& root)
     for (EParticleModule module : {EParticleModule::Coins, EParticleModule::Crystals})
         modules.push_back({module, AddChild<CInstantParticleModule>(particles->Object(), "Module")});
     particles->SetModules(std::move(modules));
-    if (auto* hands = root.World().InstantiateWith<CUiFloatingHandManager>(kFloatingHandsLayout, &root))
-        hands->handTemplate = [](Platform::CObject& parent)
-        { return parent.World().InstantiateWith<CUiFloatingHand>(kFloatingHandLayout, &parent); };
+    root.World().Instantiate(kFloatingHandsLayout, &root);
     AddChild<CTutorialController>(root, "TutorialController");
     AddChild<CNoAdsController>(root, "NoAdsController");
     AddPostProcess(camera, *root.AddComponent<CGameController>());

@@ -30,6 +30,7 @@
 #include "game/model/systems/scene_manager.h"
 #include "game/root/base_game.h"
 #include "platform/input/scripted_input_source.h"
+#include "platform/object/world.h"
 #include "services/ads_manager_pexora.h"
 #include "services/analytics.h"
 #include "services/firebase.h"
@@ -167,6 +168,8 @@ void CGameController::RegisterArena(CBaseGame& baseGame)
     SArenaContext context =
         MakeArenaContext(*arenaServices, *inputController, *cameraController, *gameScreen, *menuManager,
                          *dailyChallengesManager, *gameSystemManager, physicsWorld, std::move(hooks));
+    context.BuildOverlays = [](Platform::CObject& arena)
+    { arena.World().Instantiate(kUnitOverlaysTemplate, &arena); };
     // The drawer is the game's own; the test arenas run without one.
     context.Inventory = arenaInventory;
     CArenaScene::Register(context);

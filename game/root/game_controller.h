@@ -41,6 +41,8 @@ class CGameController : public VelmoEngine::CSingleton<CGameController>
 {
 public:
     static constexpr const char* kTemplatePath = "Singletons/_GameController";
+    // The canvas with the health bars, damage numbers and tier badges over the arena's units.
+    static constexpr const char* kUnitOverlaysTemplate = "Floating/UnitOverlays";
     static VelmoEngine::CSingletonAttribute SingletonAttribute() { return {kTemplatePath, true}; }
 
     CGameController();

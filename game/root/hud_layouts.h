@@ -8,6 +8,5 @@ inline constexpr const char* kTooltipLayout = "Hud/Tooltip";
 inline constexpr const char* kLoadingScreenLayout = "Hud/LoadingScreen";
 inline constexpr const char* kMarkerLayout = "Hud/Marker";
 inline constexpr const char* kFloatingHandsLayout = "Hud/FloatingHands";
-inline constexpr const char* kFloatingHandLayout = "Hud/FloatingHand";
 inline constexpr const char* kStatusLabelsLayout = "Hud/StatusLabels";
 }  // namespace Pexora

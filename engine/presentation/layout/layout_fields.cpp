@@ -60,6 +60,23 @@ void CLayoutFields::Object(std::string_view key, const std::function<void(const 
     }
 }
 
+bool CLayoutFields::List(std::string_view key, const std::function<void(const CLayoutFields&)>& read) const
+{
+    const nlohmann::json* value = Take(key);
+    if (value == nullptr)
+        return false;
+    if (!value->is_array())
+        Fail(Platform::Format("\"{0}\" must be a list", key));
+    for (size_t i = 0; i < value->size(); ++i)
+    {
+        const CLayoutFields fields((*value)[i], Platform::Format("{0}, {1}[{2}]", m_context, key, i),
+                                   m_nodes);
+        read(fields);
+        fields.CheckNoUnknownFields();
+    }
+    return true;
+}
+
 void CLayoutFields::Fail(std::string_view what) const
 {
     throw CLayoutError(m_context + ": " + std::string(what));

@@ -102,6 +102,8 @@ public:
     const nlohmann::json* Raw(std::string_view key) const { return Take(key); }
     // A nested object read by its own fields reader.
     void Object(std::string_view key, const std::function<void(const CLayoutFields&)>& read) const;
+    // Each object of a list, read by its own fields reader; false when the field is absent.
+    bool List(std::string_view key, const std::function<void(const CLayoutFields&)>& read) const;
 
     [[noreturn]] void Fail(std::string_view what) const;
     void CheckNoUnknownFields() const;

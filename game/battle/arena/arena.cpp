@@ -1,6 +1,9 @@
 #include "game/battle/arena/arena.h"
 
+#include <vector>
+
 #include "game/battle/arena/arena_level_controller.h"
+#include "game/battle/arena/arena_overlay.h"
 #include "game/battle/arena/arena_services.h"
 #include "game/battle/arena/battle_templates.h"
 #include "game/battle/board/arena_generator.h"
@@ -41,6 +44,10 @@ bool CArena::Init()
     particleManager->Init();
     projectileManager->Init(*this);
     levelController->Init(*this);
+    std::vector<IArenaOverlay*> overlays;
+    Object().GetComponentsInChildren(overlays, true);
+    for (IArenaOverlay* overlay : overlays)
+        overlay->InitOverlay(*this);
     return true;
 }
 

@@ -8,8 +8,9 @@
 
 namespace Platform
 {
+class CObject;
 class CPhysicsWorld;
-}
+}  // namespace Platform
 
 namespace Pexora
 {
@@ -54,6 +55,9 @@ struct SArenaContext
     // Where the board cells' colliders go, for taps and the drawer's ray test.
     Platform::CPhysicsWorld* Physics = nullptr;
     SArenaHooks Hooks;
+    // Puts the interface that hangs over the units (health bars, damage numbers, tier badges) below the
+    // arena object while it is built; none in a bare arena.
+    std::function<void(Platform::CObject& arena)> BuildOverlays;
 };
 
 // The context of an arena in the running game, every game-wide part present but the inventory drawer,

@@ -40,6 +40,8 @@ CArena& CArenaScene::BuildArena(Platform::CWorld& world, const SArenaContext& co
     world.CreateObject("ParticleManager", &root).AddComponent<CParticleSystemManager>();
     world.CreateObject("ProjectileManager", &root).AddComponent<CProjectileManager>();
     world.CreateObject("LevelController", &root).AddComponent<CArenaLevelController>();
+    if (context.BuildOverlays)
+        context.BuildOverlays(root);
     return *arena;
 }
 

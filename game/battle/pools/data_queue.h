@@ -50,6 +50,8 @@ public:
     }
 
     bool IsEmpty() const { return availableItems.Empty(); }
+    // Whether the object waits here for use.
+    bool IsWaiting(T* item) const { return availableItems.Contains(item); }
     size_t AvailableCount() const { return availableItems.Count(); }
     // Every object made for this pool, handed out or not.
     const std::vector<T*>& Items() const { return items; }

@@ -58,6 +58,13 @@ public:
         return pool->second.Enqueue(item);
     }
 
+    // Whether the object waits in its kind's pool, so returning it again would be refused.
+    bool IsWaiting(TKind kind, TItem* item) const
+    {
+        const auto pool = pools.find(kind);
+        return pool != pools.end() && pool->second.IsWaiting(item);
+    }
+
     // The kind's pool, or null.
     const CDataQueue<TItem>* Find(TKind kind) const
     {

@@ -75,6 +75,8 @@ bool CBattleArena::Build(uint32_t seed, int boardWidth, int boardHeight)
     RegisterArenaTemplates();
     SArenaContext context;
     context.Services = &services;
+    context.Camera = camera;
+    context.BuildOverlays = buildOverlays;
     arena = &CArenaScene::BuildArena(world, context, boardWidth, boardHeight);
     return arena->Init();
 }

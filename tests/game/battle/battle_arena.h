@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 
 #include "game/battle/arena/arena.h"
@@ -19,6 +20,11 @@
 #include "platform/object/world.h"
 
 // The battle arena without a test framework, shared by the battle tests and the benchmarks.
+namespace Pexora
+{
+class CCameraController;
+}
+
 namespace PexoraTest
 {
 // The shipped designer data, loaded once for the binary; the tables need no world. A failed load is
@@ -105,6 +111,9 @@ public:
     Platform::CWorld world;
     CFakeArenaServices services;
     Pexora::CArena* arena = nullptr;
+    // Set before Build: the camera and the interface over the units that the arena's context carries.
+    Pexora::CCameraController* camera = nullptr;
+    std::function<void(Platform::CObject& arena)> buildOverlays;
 
 private:
     bool SpawnLineUps(std::span<const Pexora::EUnit> players, std::span<const Pexora::EUnit> enemies);

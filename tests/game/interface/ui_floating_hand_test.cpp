@@ -4,6 +4,7 @@
 
 #include "game/interface/ui_floating_hand.h"
 #include "game/interface/ui_floating_hand_manager.h"
+#include "platform/object/templates.h"
 #include "platform/object/world.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
@@ -23,6 +24,7 @@ class UiFloatingHandTest : public testing::Test
 {
 protected:
     static constexpr int kCanvasOrder = 3;
+    static constexpr const char* kHandTemplate = "Test/Hand";
 
     void SetUp() override
     {
@@ -30,16 +32,18 @@ protected:
         root.AddComponent<Platform::CCanvas>()->SetSortOrder(kCanvasOrder);
         canvas = root.GetComponent<Platform::CCanvas>();
         manager = world.CreateObject("Hands", &root).AddComponent<Pexora::CUiFloatingHandManager>();
-        manager->handTemplate = [this](Platform::CObject& parent)
-        {
-            Platform::CObject& hand = world.CreateObject("Hand", &parent);
-            hand.AddComponent<Platform::CCanvasGroup>();
-            CUiFloatingHand* component = hand.AddComponent<CUiFloatingHand>();
-            component->content = &Platform::CRectTransform::Of(world.CreateObject("Image", &hand));
-            return component;
-        };
+        Platform::CTemplateRegistry::Register(
+            kHandTemplate,
+            [this](Platform::CObject& hand)
+            {
+                hand.AddComponent<Platform::CCanvasGroup>();
+                CUiFloatingHand* component = hand.AddComponent<CUiFloatingHand>();
+                component->content = &Platform::CRectTransform::Of(world.CreateObject("Image", &hand));
+            });
+        manager->data = {{EFloatingHandType::Point, kHandTemplate, 1}};
         manager->Init();
     }
+    void TearDown() override { Platform::CTemplateRegistry::Unregister(kHandTemplate); }
     Platform::CRectTransform* Button(glm::vec2 offset)
     {
         Platform::CRectTransform& rect =
@@ -105,19 +109,28 @@ TEST_F(UiFloatingHandTest, AnInvisibleHandReturnsAtOnceAVisibleOneAfterItsFade)
 {
     CUiFloatingHand* hand = manager->Spawn(EFloatingHandType::Point,
                                            SFloatingHandCommand(EFloatingHandSpace::Screen, Button({0, 0})));
+    const Platform::CCanvasGroup& group = *hand->GetComponent<Platform::CCanvasGroup>();
     manager->Release();  // still at alpha 0
-    EXPECT_EQ(manager->ActiveHands().size(), 0u);
+    EXPECT_EQ(manager->ActiveObjects().size(), 0u);
     EXPECT_EQ(manager->Spawn(EFloatingHandType::Point,
                              SFloatingHandCommand(EFloatingHandSpace::Screen, Button({0, 0}))),
               hand);
     Seconds(0.5);
-    EXPECT_FLOAT_EQ(hand->GetComponent<Platform::CCanvasGroup>()->Alpha(), 1.0f);
+    EXPECT_FLOAT_EQ(group.Alpha(), 1.0f);
+
     manager->Release();
-    CUiFloatingHand* other = manager->Spawn(EFloatingHandType::Point,
-                                            SFloatingHandCommand(EFloatingHandSpace::Screen, Button({0, 0})));
-    EXPECT_NE(other, hand) << "a fading hand is not handed out again";
+    Seconds(0.1);
+    EXPECT_GT(group.Alpha(), 0.0f) << "a visible hand fades out";
+    EXPECT_EQ(manager->Spawn(EFloatingHandType::Point,
+                             SFloatingHandCommand(EFloatingHandSpace::Screen, Button({0, 0}))),
+              hand)
+        << "the pool hands out the fading hand again";
     Seconds(0.5);
-    EXPECT_FLOAT_EQ(hand->GetComponent<Platform::CCanvasGroup>()->Alpha(), 0.0f);
+    EXPECT_FLOAT_EQ(group.Alpha(), 1.0f) << "its fade-out was cancelled, not finished later";
+
+    manager->Release();
+    Seconds(0.5);
+    EXPECT_FLOAT_EQ(group.Alpha(), 0.0f);
 }
 }  // namespace
 }  // namespace PexoraTest
