@@ -6,6 +6,15 @@
 #include "engine/presentation/layout/layout_component_registry.h"
 #include "engine/presentation/layout/layout_fields.h"
 #include "engine/presentation/tweens/tweener.h"
+#include "engine/presentation/widgets/multi_image_base.h"
+#include "game/interface/arena_wheel/menu_arena_wheel.h"
+#include "game/interface/arena_wheel/menu_arena_wheel_arrow.h"
+#include "game/interface/arena_wheel/menu_arena_wheel_button_claim.h"
+#include "game/interface/arena_wheel/menu_arena_wheel_core.h"
+#include "game/interface/arena_wheel/menu_arena_wheel_header.h"
+#include "game/interface/arena_wheel/menu_arena_wheel_item.h"
+#include "game/interface/arena_wheel/menu_arena_wheel_reward.h"
+#include "game/interface/arena_wheel/menu_arena_wheel_tutorial.h"
 #include "game/interface/menu_arena.h"
 #include "game/interface/menu_try_close_on_click.h"
 #include "game/interface/screen/game_screen.h"
@@ -15,6 +24,10 @@
 #include "game/interface/tap_to_continue_fade_in.h"
 #include "game/interface/tap_to_continue_pulse.h"
 #include "game/interface/ui_number.h"
+#include "game/interface/unlocked_unit/menu_unlocked_unit.h"
+#include "game/interface/unlocked_unit/menu_unlocked_unit_button.h"
+#include "game/interface/unlocked_unit/menu_unlocked_unit_reward.h"
+#include "game/interface/unlocked_unit/ui_statistic_increase.h"
 #include "game/interface/widgets/ui_coins.h"
 #include "game/interface/widgets/ui_statistic.h"
 #include "game/interface/widgets/ui_tier.h"
@@ -26,6 +39,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "platform/ui_render/placeholder_sprites.h"
 
 namespace Pexora
 {
@@ -83,7 +97,22 @@ const char* const kTypes[] = {"CMenuArena",
                               "CUiTier",
                               "CUiUnitType",
                               "CUiCoins",
-                              "CUiUnit"};
+                              "CUiUnit",
+                              "CMultiImageBase",
+                              "CMenuArenaWheel",
+                              "CMenuArenaWheelCore",
+                              "CMenuArenaWheelItem",
+                              "CMenuArenaWheelArrow",
+                              "CMenuArenaWheelButtonClaim",
+                              "CMenuArenaWheelButtonClose",
+                              "CMenuArenaWheelHeader",
+                              "CMenuArenaWheelReward",
+                              "CMenuArenaWheelTutorial",
+                              "CMenuUnlockedUnit",
+                              "CMenuUnlockedUnitButton",
+                              "CMenuUnlockedUnitButtonClaim",
+                              "CMenuUnlockedUnitReward",
+                              "CUiStatisticIncrease"};
 
 // An image wrapper over the image of the node the field names.
 void Image(const CLayoutFields& f, std::string_view key, VelmoEngine::CUiImage& out)
@@ -120,11 +149,110 @@ void BindCurrency(const CLayoutFields& f, ECurrency& out)
            {{"SoftCurrency", ECurrency::SoftCurrency}, {"HardCurrency", ECurrency::HardCurrency}});
 }
 
+void Statistic(const CLayoutFields& f, EStatistic& out)
+{
+    f.Enum("statistic", out, {{"Health", EStatistic::Health}, {"Attack", EStatistic::Attack}});
+}
+
 void BindStatistic(CUiStatistic& c, const CLayoutFields& f)
 {
-    f.Enum("statistic", c.type, {{"Health", EStatistic::Health}, {"Attack", EStatistic::Attack}});
+    Statistic(f, c.type);
     Image(f, "icon", c.icon);
     f.Component("label", c.label);
+}
+
+void Transform(const CLayoutFields& f, std::string_view key, Platform::CTransform*& out)
+{
+    if (Platform::CObject* node = f.Node(key))
+        out = &node->Transform();
+}
+
+void BindMultiImage(VelmoEngine::CMultiImageBase& c, const CLayoutFields& f)
+{
+    std::vector<uint32_t> sprites;
+    if (const nlohmann::json* names = f.Raw("sprites"); names != nullptr && names->is_array())
+        for (const nlohmann::json& name : *names)
+        {
+            const std::optional<uint32_t> sprite =
+                name.is_string() ? Platform::FindPlaceholderSprite(name.get<std::string>()) : std::nullopt;
+            if (!sprite)
+                f.Fail(Platform::Format("\"sprites\" holds {0}, which names no sprite", name.dump()));
+            sprites.push_back(*sprite);
+        }
+    if (sprites.empty())
+        f.Fail("\"sprites\" must list one sprite name or more");
+    c.SetSprites(std::move(sprites));
+    bool nativeSize = false;
+    f.Field("setNativeSize", nativeSize);
+    c.SetNativeSizeOnSwitch(nativeSize);
+}
+
+void BindArenaWheel(CMenuArenaWheel& menu, const CLayoutFields& f)
+{
+    BindMenuPexora(menu, f);
+    Rect(f, "wheelArea", menu.wheelArea);
+    Transform(f, "particleSource", menu.particleSource);
+}
+
+void BindArenaWheelCore(CMenuArenaWheelCore& c, const CLayoutFields& f)
+{
+    // The maths of the arrow and the configs' multipliers count on exactly this many segments.
+    if (f.Components("items", c.items) != CMenuArenaWheelCore::WheelSize)
+        f.Fail(
+            Platform::Format("\"items\" must list the wheel's {0} segments", CMenuArenaWheelCore::WheelSize));
+    f.Component("arrow", c.arrow);
+}
+
+void BindArenaWheelItem(CMenuArenaWheelItem& c, const CLayoutFields& f)
+{
+    f.Component("activeCanvas", c.activeCanvas);
+    c.highestCanvas = f.Node("highestCanvas");
+    Text(f, "label", c.label);
+    f.Component("pulseTween", c.pulseTween);
+}
+
+void BindArenaWheelButtonClaim(CMenuArenaWheelButtonClaim& c, const CLayoutFields& f)
+{
+    c.icon = f.Node("icon");
+    Text(f, "labelClaim", c.labelClaim);
+    f.Component("labelReward", c.labelReward);
+    Text(f, "labelMultiplier", c.labelMultiplier);
+    f.Component("attentionTween", c.attentionTween);
+}
+
+void BindArenaWheelHeader(CMenuArenaWheelHeader& c, const CLayoutFields& f)
+{
+    f.Components("images", c.images);
+    f.Component("label", c.label);
+    Text(f, "labelBattle", c.labelBattle);
+}
+
+void BindUnlockedUnit(CMenuUnlockedUnit& menu, const CLayoutFields& f)
+{
+    BindMenuPexora(menu, f);
+    Image(f, "icon", menu.icon);
+    Transform(f, "particleSource", menu.particleSource);
+    f.Components("tweens", menu.tweens);
+    f.Component("tier", menu.tier);
+    f.Components("statistics", menu.statistics);
+}
+
+void BindUnlockedUnitReward(CMenuUnlockedUnitReward& c, const CLayoutFields& f)
+{
+    Text(f, "label", c.label);
+    f.Component("image", c.image);
+}
+
+void BindStatisticIncrease(CUiStatisticIncrease& c, const CLayoutFields& f)
+{
+    Statistic(f, c.type);
+    Transform(f, "content", c.content);
+    f.Component("label", c.label);
+}
+
+template <typename T>
+void NoFields(T&, const CLayoutFields&)
+{
 }
 }  // namespace
 
@@ -171,6 +299,7 @@ void RegisterInterfaceLayoutComponents()
     CLayoutComponentRegistry::Register<CUiTier>("CUiTier",
                                                 [](CUiTier& c, const CLayoutFields& f)
                                                 {
+                                                    f.Component("image", c.image);
                                                     Text(f, "label", c.label);
                                                     f.Field("setNativeSize", c.setNativeSize);
                                                 });
@@ -197,6 +326,30 @@ void RegisterInterfaceLayoutComponents()
                                                     f.Component("attack", c.attack);
                                                     f.Component("health", c.health);
                                                 });
+    CLayoutComponentRegistry::Register<VelmoEngine::CMultiImageBase>("CMultiImageBase", BindMultiImage);
+    CLayoutComponentRegistry::Register<CMenuArenaWheel>("CMenuArenaWheel", BindArenaWheel);
+    CLayoutComponentRegistry::Register<CMenuArenaWheelCore>("CMenuArenaWheelCore", BindArenaWheelCore);
+    CLayoutComponentRegistry::Register<CMenuArenaWheelItem>("CMenuArenaWheelItem", BindArenaWheelItem);
+    CLayoutComponentRegistry::Register<CMenuArenaWheelArrow>("CMenuArenaWheelArrow",
+                                                             NoFields<CMenuArenaWheelArrow>);
+    CLayoutComponentRegistry::Register<CMenuArenaWheelButtonClaim>("CMenuArenaWheelButtonClaim",
+                                                                   BindArenaWheelButtonClaim);
+    CLayoutComponentRegistry::Register<CMenuArenaWheelButtonClose>("CMenuArenaWheelButtonClose",
+                                                                   NoFields<CMenuArenaWheelButtonClose>);
+    CLayoutComponentRegistry::Register<CMenuArenaWheelHeader>("CMenuArenaWheelHeader", BindArenaWheelHeader);
+    CLayoutComponentRegistry::Register<CMenuArenaWheelReward>(
+        "CMenuArenaWheelReward",
+        [](CMenuArenaWheelReward& c, const CLayoutFields& f) { Text(f, "label", c.label); });
+    CLayoutComponentRegistry::Register<CMenuArenaWheelTutorial>("CMenuArenaWheelTutorial",
+                                                                NoFields<CMenuArenaWheelTutorial>);
+    CLayoutComponentRegistry::Register<CMenuUnlockedUnit>("CMenuUnlockedUnit", BindUnlockedUnit);
+    CLayoutComponentRegistry::Register<CMenuUnlockedUnitButton>("CMenuUnlockedUnitButton",
+                                                                NoFields<CMenuUnlockedUnitButton>);
+    CLayoutComponentRegistry::Register<CMenuUnlockedUnitButtonClaim>("CMenuUnlockedUnitButtonClaim",
+                                                                     NoFields<CMenuUnlockedUnitButtonClaim>);
+    CLayoutComponentRegistry::Register<CMenuUnlockedUnitReward>("CMenuUnlockedUnitReward",
+                                                                BindUnlockedUnitReward);
+    CLayoutComponentRegistry::Register<CUiStatisticIncrease>("CUiStatisticIncrease", BindStatisticIncrease);
 }
 
 void UnregisterInterfaceLayoutComponents()

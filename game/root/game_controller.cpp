@@ -3,6 +3,7 @@
 #include "game/battle/arena/arena_context.h"
 #include "game/battle/arena/arena_scene.h"
 #include "game/root/game_arena_services.h"
+#include "game/root/menu_rewarded_ads.h"
 
 #include "game/interface/menu_manager.h"
 #include "game/interface/screen/game_screen.h"
@@ -102,12 +103,19 @@ void CGameController::Init()
     inputController->Init(InputSource(), cameraController, &physicsWorld);
     cameraController->Init(*inputController, SGamePlatform::Get().UiRaycaster);
     gameSystemManager->Init(resources, *baseGame->SceneManager(), gameScreen);
-    menuManager->Init({.PlayerData = playerDataManager.get(),
-                       .GameSystems = gameSystemManager,
-                       .Input = inputController,
-                       .Audio = baseGame->AudioController(),
-                       .Escape = escapeController,
-                       .IsScreenProcessing = [screen = gameScreen] { return screen->IsProcessing(); }});
+    menuAds = std::make_unique<CMenuRewardedAds>(*baseGame->AdsManager());
+    menuManager->Init(
+        {.PlayerData = playerDataManager.get(),
+         .GameSystems = gameSystemManager,
+         .Input = inputController,
+         .Audio = baseGame->AudioController(),
+         .Escape = escapeController,
+         .IsScreenProcessing = [screen = gameScreen] { return screen->IsProcessing(); },
+         .Resources = &resources,
+         .Ads = menuAds.get(),
+         .Challenges = dailyChallengesManager.get(),
+         .ArenaWheelSpeed = remote.GetValue(ERemoteConfigKey::ArenaWheelSpeed).IntValue,
+         .ArenaWheelPaid = [](int multiplier, bool ad) { CAnalytics::ArenaWheel(multiplier, ad); }});
     SGameScreenServices screenServices;
     screenServices.Camera = cameraController;
     screenServices.PlayerData = playerDataManager.get();

@@ -25,6 +25,7 @@ class CGameScreen;
 class CGameSystemManager;
 class CInputController;
 class CMenuManager;
+class CMenuRewardedAds;
 class CNoAdsController;
 class CParticlesManager;
 class CPlayerDataManager;
@@ -93,6 +94,7 @@ private:
     CNoAdsController* noAdsController = nullptr;
     std::unique_ptr<CDailyChallengesManager> dailyChallengesManager;
     std::unique_ptr<CGameArenaServices> arenaServices;
+    std::unique_ptr<CMenuRewardedAds> menuAds;
     CDefeatInterstitial defeatInterstitial;
     bool ready = false;
     std::string loadError;

@@ -9,6 +9,8 @@ std::vector<VelmoEngine::CMenuReference> GameMenuTemplates()
     // Paths of layout files under resources/Layouts, without ".json".
     return {
         {"Menus/Arena", ToInt(EMenuId::Arena)},
+        {"Menus/ArenaWheel", ToInt(EMenuId::ArenaWheel)},
+        {"Menus/UnlockedUnit", ToInt(EMenuId::UnlockedUnit)},
     };
 }
 }  // namespace Pexora

@@ -7,6 +7,8 @@
 
 #include "game/battle/arena/arena_controller.h"
 #include "game/battle/arena/arena_scene.h"
+#include "game/interface/arena_wheel/menu_arena_wheel.h"
+#include "game/interface/unlocked_unit/menu_unlocked_unit.h"
 #include "game/model/camera/camera_movement.h"
 #include "game/model/input/input_collision_detection.h"
 #include "platform/camera/camera.h"
@@ -71,6 +73,11 @@ CArenaRig::CArenaRig()
     menus = world.CreateObject("MenuManager", &controller).AddComponent<CMenuManager>();
     Platform::CObject& arenaMenu = world.CreateObject("MenuArena", &menus->Object());
     menus->inGameMenus.push_back(arenaMenu.AddComponent<CMenuArena>());
+    // The wheel and the popup without their parts: Close pays, the popup shows its unit.
+    menus->inGameMenus.push_back(
+        world.CreateObject("MenuArenaWheel", &menus->Object()).AddComponent<CMenuArenaWheel>());
+    menus->inGameMenus.push_back(
+        world.CreateObject("MenuUnlockedUnit", &menus->Object()).AddComponent<CMenuUnlockedUnit>());
     menus->Init({.PlayerData = &playerData, .Input = inputController});
     sceneManager = world.CreateObject("SceneManager", &controller).AddComponent<CSceneManager>();
     sceneManager->Init(ArenaResources());
