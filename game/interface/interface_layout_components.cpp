@@ -13,6 +13,14 @@
 #include "game/interface/arena/menu_arena_button_home.h"
 #include "game/interface/arena/menu_arena_button_unit.h"
 #include "game/interface/arena/menu_arena_button_unit_currency.h"
+#include "game/interface/arena_wheel/menu_arena_wheel.h"
+#include "game/interface/arena_wheel/menu_arena_wheel_arrow.h"
+#include "game/interface/arena_wheel/menu_arena_wheel_button_claim.h"
+#include "game/interface/arena_wheel/menu_arena_wheel_core.h"
+#include "game/interface/arena_wheel/menu_arena_wheel_header.h"
+#include "game/interface/arena_wheel/menu_arena_wheel_item.h"
+#include "game/interface/arena_wheel/menu_arena_wheel_reward.h"
+#include "game/interface/arena_wheel/menu_arena_wheel_tutorial.h"
 #include "game/interface/buttons/button_settings.h"
 #include "game/interface/buttons/button_sound.h"
 #include "game/interface/buttons/on_click_action_button.h"
@@ -47,6 +55,10 @@
 #include "game/interface/ui_number.h"
 #include "game/interface/ui_safe_area.h"
 #include "game/interface/ui_simple_tooltip.h"
+#include "game/interface/unlocked_unit/menu_unlocked_unit.h"
+#include "game/interface/unlocked_unit/menu_unlocked_unit_button.h"
+#include "game/interface/unlocked_unit/menu_unlocked_unit_reward.h"
+#include "game/interface/unlocked_unit/ui_statistic_increase.h"
 #include "game/interface/widgets/ui_coins.h"
 #include "game/interface/widgets/ui_statistic.h"
 #include "game/interface/widgets/ui_tier.h"
@@ -150,7 +162,21 @@ const char* const kTypes[] = {"CMenuArena",
                               "CUiFloatingHealthManager",
                               "CUiFloatingNumberManager",
                               "CUiFloatingTierManager",
-                              "CUiFloatingHandManager"};
+                              "CUiFloatingHandManager",
+                              "CMenuArenaWheel",
+                              "CMenuArenaWheelCore",
+                              "CMenuArenaWheelItem",
+                              "CMenuArenaWheelArrow",
+                              "CMenuArenaWheelButtonClaim",
+                              "CMenuArenaWheelButtonClose",
+                              "CMenuArenaWheelHeader",
+                              "CMenuArenaWheelReward",
+                              "CMenuArenaWheelTutorial",
+                              "CMenuUnlockedUnit",
+                              "CMenuUnlockedUnitButton",
+                              "CMenuUnlockedUnitButtonClaim",
+                              "CMenuUnlockedUnitReward",
+                              "CUiStatisticIncrease"};
 
 // An image wrapper over the image of the node the field names.
 void Image(const CLayoutFields& f, std::string_view key, VelmoEngine::CUiImage& out)
@@ -187,12 +213,24 @@ void BindCurrency(const CLayoutFields& f, ECurrency& out)
            {{"SoftCurrency", ECurrency::SoftCurrency}, {"HardCurrency", ECurrency::HardCurrency}});
 }
 
+void Statistic(const CLayoutFields& f, EStatistic& out)
+{
+    f.Enum("statistic", out, {{"Health", EStatistic::Health}, {"Attack", EStatistic::Attack}});
+}
+
 void BindStatistic(CUiStatistic& c, const CLayoutFields& f)
 {
-    f.Enum("statistic", c.type, {{"Health", EStatistic::Health}, {"Attack", EStatistic::Attack}});
+    Statistic(f, c.type);
     Image(f, "icon", c.icon);
     f.Component("label", c.label);
 }
+
+void Transform(const CLayoutFields& f, std::string_view key, Platform::CTransform*& out)
+{
+    if (Platform::CObject* node = f.Node(key))
+        out = &node->Transform();
+}
+
 // The sprites by name, in index order.
 void BindMultiImage(VelmoEngine::CMultiImageBase& c, const CLayoutFields& f)
 {
@@ -322,6 +360,73 @@ void BindMarker(CUiMarker& c, const CLayoutFields& f)
     Image(f, "bgImage", c.bgImage);
 }
 
+void BindArenaWheel(CMenuArenaWheel& menu, const CLayoutFields& f)
+{
+    BindMenuPexora(menu, f);
+    Rect(f, "wheelArea", menu.wheelArea);
+    Transform(f, "particleSource", menu.particleSource);
+}
+
+void BindArenaWheelCore(CMenuArenaWheelCore& c, const CLayoutFields& f)
+{
+    // The maths of the arrow and the configs' multipliers count on exactly this many segments.
+    if (f.Components("items", c.items) != CMenuArenaWheelCore::WheelSize)
+        f.Fail(
+            Platform::Format("\"items\" must list the wheel's {0} segments", CMenuArenaWheelCore::WheelSize));
+    f.Component("arrow", c.arrow);
+}
+
+void BindArenaWheelItem(CMenuArenaWheelItem& c, const CLayoutFields& f)
+{
+    f.Component("activeCanvas", c.activeCanvas);
+    c.highestCanvas = f.Node("highestCanvas");
+    Text(f, "label", c.label);
+    f.Component("pulseTween", c.pulseTween);
+}
+
+void BindArenaWheelButtonClaim(CMenuArenaWheelButtonClaim& c, const CLayoutFields& f)
+{
+    c.icon = f.Node("icon");
+    Text(f, "labelClaim", c.labelClaim);
+    f.Component("labelReward", c.labelReward);
+    Text(f, "labelMultiplier", c.labelMultiplier);
+    f.Component("attentionTween", c.attentionTween);
+}
+
+void BindArenaWheelHeader(CMenuArenaWheelHeader& c, const CLayoutFields& f)
+{
+    f.Components("images", c.images);
+    f.Component("label", c.label);
+    Text(f, "labelBattle", c.labelBattle);
+}
+
+void BindUnlockedUnit(CMenuUnlockedUnit& menu, const CLayoutFields& f)
+{
+    BindMenuPexora(menu, f);
+    Image(f, "icon", menu.icon);
+    Transform(f, "particleSource", menu.particleSource);
+    f.Components("tweens", menu.tweens);
+    f.Component("tier", menu.tier);
+    f.Components("statistics", menu.statistics);
+}
+
+void BindUnlockedUnitReward(CMenuUnlockedUnitReward& c, const CLayoutFields& f)
+{
+    Text(f, "label", c.label);
+    f.Component("image", c.image);
+}
+
+void BindStatisticIncrease(CUiStatisticIncrease& c, const CLayoutFields& f)
+{
+    Statistic(f, c.type);
+    Transform(f, "content", c.content);
+    f.Component("label", c.label);
+}
+
+template <typename T>
+void NoFields(T&, const CLayoutFields&)
+{
+}
 }  // namespace
 
 void BindMenuPexora(CMenuPexora& menu, const CLayoutFields& fields)
@@ -421,6 +526,7 @@ void RegisterInterfaceLayoutComponents()
     CLayoutComponentRegistry::Register<CUiTier>("CUiTier",
                                                 [](CUiTier& c, const CLayoutFields& f)
                                                 {
+                                                    f.Component("image", c.image);
                                                     Text(f, "label", c.label);
                                                     f.Field("setNativeSize", c.setNativeSize);
                                                 });
@@ -468,6 +574,29 @@ void RegisterInterfaceLayoutComponents()
                                                                BindFloatingTierManager);
     CLayoutComponentRegistry::Register<CUiFloatingHandManager>("CUiFloatingHandManager",
                                                                BindFloatingHandManager);
+    CLayoutComponentRegistry::Register<CMenuArenaWheel>("CMenuArenaWheel", BindArenaWheel);
+    CLayoutComponentRegistry::Register<CMenuArenaWheelCore>("CMenuArenaWheelCore", BindArenaWheelCore);
+    CLayoutComponentRegistry::Register<CMenuArenaWheelItem>("CMenuArenaWheelItem", BindArenaWheelItem);
+    CLayoutComponentRegistry::Register<CMenuArenaWheelArrow>("CMenuArenaWheelArrow",
+                                                             NoFields<CMenuArenaWheelArrow>);
+    CLayoutComponentRegistry::Register<CMenuArenaWheelButtonClaim>("CMenuArenaWheelButtonClaim",
+                                                                   BindArenaWheelButtonClaim);
+    CLayoutComponentRegistry::Register<CMenuArenaWheelButtonClose>("CMenuArenaWheelButtonClose",
+                                                                   NoFields<CMenuArenaWheelButtonClose>);
+    CLayoutComponentRegistry::Register<CMenuArenaWheelHeader>("CMenuArenaWheelHeader", BindArenaWheelHeader);
+    CLayoutComponentRegistry::Register<CMenuArenaWheelReward>(
+        "CMenuArenaWheelReward",
+        [](CMenuArenaWheelReward& c, const CLayoutFields& f) { Text(f, "label", c.label); });
+    CLayoutComponentRegistry::Register<CMenuArenaWheelTutorial>("CMenuArenaWheelTutorial",
+                                                                NoFields<CMenuArenaWheelTutorial>);
+    CLayoutComponentRegistry::Register<CMenuUnlockedUnit>("CMenuUnlockedUnit", BindUnlockedUnit);
+    CLayoutComponentRegistry::Register<CMenuUnlockedUnitButton>("CMenuUnlockedUnitButton",
+                                                                NoFields<CMenuUnlockedUnitButton>);
+    CLayoutComponentRegistry::Register<CMenuUnlockedUnitButtonClaim>("CMenuUnlockedUnitButtonClaim",
+                                                                     NoFields<CMenuUnlockedUnitButtonClaim>);
+    CLayoutComponentRegistry::Register<CMenuUnlockedUnitReward>("CMenuUnlockedUnitReward",
+                                                                BindUnlockedUnitReward);
+    CLayoutComponentRegistry::Register<CUiStatisticIncrease>("CUiStatisticIncrease", BindStatisticIncrease);
 }
 
 void UnregisterInterfaceLayoutComponents()

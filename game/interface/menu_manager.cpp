@@ -1,9 +1,11 @@
 #include "game/interface/menu_manager.h"
 
 #include "engine/presentation/menus/menu_base.h"
+#include "game/interface/arena_wheel/menu_arena_wheel.h"
 #include "game/interface/earn_extra/menu_earn_extra_units.h"
 #include "game/interface/main_panel_tabs.h"
 #include "game/interface/menu_arena.h"
+#include "game/interface/unlocked_unit/menu_unlocked_unit.h"
 #include "game/model/input/escape_controller.h"
 
 namespace Pexora
@@ -21,7 +23,8 @@ void CMenuManager::Init()
 {
     CMenuManagerBase::Init();
     menuQueue = std::make_unique<CMenuManagerQueue>(*this);
-    arenaWheel.Init(context.PlayerData);
+    arenaWheel = GetMenu<CMenuArenaWheel>(ToInt(EMenuId::ArenaWheel));
+    unlockedUnit = GetMenu<CMenuUnlockedUnit>(ToInt(EMenuId::UnlockedUnit));
     mainPanel = GetMenu<VelmoEngine::CMenuBase>(ToInt(EMenuId::MainPanel));
     if (context.Escape != nullptr)
         context.Escape->SetActiveEscapeHandler(this);
@@ -66,16 +69,34 @@ void CMenuManager::OpenEarnExtraUnits(EUnit unit, std::function<void(CMenuEarnEx
 void CMenuManager::OpenArenaWheel(const SCurrency& battleReward, EBattleResult result,
                                   std::function<void()> onRewardClaim)
 {
-    // Until the wheel is a menu of its own, it replaces the current menu as opening it would.
-    if (const int current = GetCurrentMenuId(); current >= 0)
-        CloseMenu(current);
-    arenaWheel.InitData(battleReward, result, std::move(onRewardClaim));
+    OpenDirect(
+        EMenuId::ArenaWheel,
+        [battleReward, result, onRewardClaim](VelmoEngine::CMenuBase* menu)
+        {
+            if (auto* wheel = dynamic_cast<CMenuArenaWheel*>(menu))
+                wheel->InitData(battleReward, result, onRewardClaim);
+        },
+        true);
+}
+
+IArenaRewardWheel* CMenuManager::ArenaWheel()
+{
+    return arenaWheel;
 }
 
 void CMenuManager::OpenUnlockedUnit(EUnit unit)
 {
-    // The popup is not drawn yet; it would show this kind.
-    unlockedUnit = unit;
+    if (unlockedUnit != nullptr && unlockedUnit->IsActive())
+    {
+        unlockedUnit->InitData(unit);
+        return;
+    }
+    OpenDirect(EMenuId::UnlockedUnit,
+               [unit](VelmoEngine::CMenuBase* menu)
+               {
+                   if (auto* popup = dynamic_cast<CMenuUnlockedUnit*>(menu))
+                       popup->InitData(unit);
+               });
 }
 
 void CMenuManager::OpenWorld(bool force)

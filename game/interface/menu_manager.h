@@ -5,8 +5,8 @@
 
 #include "engine/presentation/menus/menu_manager_base.h"
 #include "game/battle/arena/arena_menus.h"
+#include "game/battle/arena/arena_reward_wheel.h"
 #include "game/interface/interface_analytics.h"
-#include "game/interface/menu_arena_wheel.h"
 #include "game/interface/menu_id.h"
 #include "game/interface/menu_manager_queue.h"
 #include "game/model/input/escape_handler.h"
@@ -16,14 +16,18 @@ namespace Pexora
 class CAudioController;
 class CDailyChallengesManager;
 class CEconomyController;
-class CResources;
-class CUiSimpleTooltip;
-class IRewardedAds;
 class CEscapeController;
 class CGameSystemManager;
 class CInputController;
+class CMenuArenaWheel;
 class CMenuEarnExtraUnits;
+class CMenuUnlockedUnit;
+class CResources;
+class CUiSimpleTooltip;
+class IRewardedAds;
 class CPlayerDataManager;
+class CResources;
+class IRewardedAds;
 
 // What the game's menus work with, handed over by the game controller.
 struct SMenuManagerContext
@@ -42,6 +46,10 @@ struct SMenuManagerContext
     CUiSimpleTooltip* Tooltip = nullptr;
     IRewardedAds* Ads = nullptr;
     SInterfaceAnalytics Analytics;
+    // The remote ArenaWheelSpeed: hundredths of a turn per second.
+    int ArenaWheelSpeed = 100;
+    // The wheel paid out: the multiplier (1 for Close) and whether an ad was watched, for analytics.
+    std::function<void(int multiplier, bool ad)> ArenaWheelPaid;
 };
 
 // The game's menu manager: the one place through which game code opens a game menu, one operation per
@@ -65,10 +73,11 @@ public:
     bool IsArenaOpen() const override { return IsMenuActive(ToInt(EMenuId::Arena)); }
     void OpenArenaWheel(const SCurrency& battleReward, EBattleResult result,
                         std::function<void()> onRewardClaim) override;
-    IArenaRewardWheel& ArenaWheel() override { return arenaWheel; }
+    IArenaRewardWheel* ArenaWheel() override;
+    // While the popup is open or opening it only shows the newer kind.
     void OpenUnlockedUnit(EUnit unit) override;
-    // The kind the unlocked-unit popup shows last, None before the first.
-    EUnit UnlockedUnit() const { return unlockedUnit; }
+    bool IsUnlockedUnitOpen() const override { return IsMenuActive(ToInt(EMenuId::UnlockedUnit)); }
+    void CloseUnlockedUnit() override { CloseMenu(ToInt(EMenuId::UnlockedUnit)); }
 
     void OpenSettings() { OpenDirect(EMenuId::Settings); }
     // onOpened runs with the offer once it starts opening, after its SetMenu(unit).
@@ -106,7 +115,7 @@ private:
     SMenuManagerContext context;
     std::unique_ptr<CMenuManagerQueue> menuQueue;
     VelmoEngine::CMenuBase* mainPanel = nullptr;
-    CMenuArenaWheel arenaWheel;
-    EUnit unlockedUnit = EUnit::None;
+    CMenuArenaWheel* arenaWheel = nullptr;
+    CMenuUnlockedUnit* unlockedUnit = nullptr;
 };
 }  // namespace Pexora

@@ -117,20 +117,23 @@ void CGameController::Init()
     inputController->Init(InputSource(), cameraController, &physicsWorld);
     cameraController->Init(*inputController, SGamePlatform::Get().UiRaycaster);
     gameSystemManager->Init(resources, *baseGame->SceneManager(), gameScreen);
-    menuManager->Init({.PlayerData = playerDataManager.get(),
-                       .GameSystems = gameSystemManager,
-                       .Input = inputController,
-                       .Audio = baseGame->AudioController(),
-                       .Escape = escapeController,
-                       .IsScreenProcessing = [screen = gameScreen] { return screen->IsProcessing(); },
-                       .Resources = &resources,
-                       .Economy = economyController.get(),
-                       .Challenges = dailyChallengesManager.get(),
-                       .Tooltip = baseGame->Tooltip(),
-                       .Ads = rewardedAds.get(),
-                       .Analytics = {.BuyUnit = [](EUnit unit, bool ad) { CAnalytics::BuyUnit(unit, ad); },
-                                     .TakeExtraFreeUnits = [](bool offerTaken, bool adUsed)
-                                     { CAnalytics::TakeExtraFreeUnits(offerTaken, adUsed); }}});
+    menuManager->Init(
+        {.PlayerData = playerDataManager.get(),
+         .GameSystems = gameSystemManager,
+         .Input = inputController,
+         .Audio = baseGame->AudioController(),
+         .Escape = escapeController,
+         .IsScreenProcessing = [screen = gameScreen] { return screen->IsProcessing(); },
+         .Resources = &resources,
+         .Economy = economyController.get(),
+         .Challenges = dailyChallengesManager.get(),
+         .Tooltip = baseGame->Tooltip(),
+         .Ads = rewardedAds.get(),
+         .Analytics = {.BuyUnit = [](EUnit unit, bool ad) { CAnalytics::BuyUnit(unit, ad); },
+                       .TakeExtraFreeUnits = [](bool offerTaken, bool adUsed)
+                       { CAnalytics::TakeExtraFreeUnits(offerTaken, adUsed); }},
+         .ArenaWheelSpeed = remote.GetValue(ERemoteConfigKey::ArenaWheelSpeed).IntValue,
+         .ArenaWheelPaid = [](int multiplier, bool ad) { CAnalytics::ArenaWheel(multiplier, ad); }});
     SGameScreenServices screenServices;
     screenServices.Camera = cameraController;
     screenServices.PlayerData = playerDataManager.get();

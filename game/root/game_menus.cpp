@@ -10,6 +10,8 @@ std::vector<VelmoEngine::CMenuReference> GameMenuTemplates()
     return {
         {"Menus/Arena", ToInt(EMenuId::Arena)},
         {"Menus/EarnExtraUnits", ToInt(EMenuId::EarnExtraUnits)},
+        {"Menus/ArenaWheel", ToInt(EMenuId::ArenaWheel)},
+        {"Menus/UnlockedUnit", ToInt(EMenuId::UnlockedUnit)},
     };
 }
 }  // namespace Pexora

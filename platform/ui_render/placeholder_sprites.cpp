@@ -149,6 +149,46 @@ SSprite UnitIcon()
             return d;
         });
 }
+// The segment's edges run 30 degrees either side of straight up from the centre.
+SSprite WheelSegment()
+{
+    constexpr glm::vec2 kCentre(kIconSize * 0.5f);
+    constexpr float kHalfAngle = 3.14159265f / 6.0f;  // [Units: radians]
+    return Rasterise(kIconSize, 0.0f,
+                     [&](glm::vec2 p, glm::vec3& colour)
+                     {
+                         const glm::vec2 d(p.x - kCentre.x, kCentre.y - p.y);  // y up
+                         const float angle = std::abs(std::atan2(d.x, d.y));
+                         const float toEdge = (angle - kHalfAngle) * glm::length(d);
+                         colour = glm::vec3(glm::length(d) > kIconSize * 0.5f - 8.0f ? 0.85f : 1.0f);
+                         return std::max(Disc(p, kCentre, kIconSize * 0.5f - 1.0f), toEdge);
+                     });
+}
+
+SSprite WheelArrow()
+{
+    constexpr float kMid = kIconSize * 0.5f;
+    return Rasterise(kIconSize, 0.0f,
+                     [&](glm::vec2 p, glm::vec3& colour)
+                     {
+                         colour = p.y < 40.0f ? glm::vec3(0.85f, 0.2f, 0.15f) : glm::vec3(1.0f, 0.35f, 0.25f);
+                         // A downward triangle: a rhombus cut off above its middle row.
+                         return std::max(Rhombus(p, {kMid, 24.0f}, {30.0f, 76.0f}), 24.0f - p.y);
+                     });
+}
+
+SSprite UnitCard()
+{
+    constexpr glm::vec2 kCentre(kSliceSize * 0.5f);
+    return Rasterise(kSliceSize, kSliceBorder,
+                     [&](glm::vec2 p, glm::vec3& colour)
+                     {
+                         const bool face = RoundedBox(p, kCentre, kCentre - 7.0f, 14.0f) < 0.0f;
+                         colour = face ? glm::vec3(1.0f) : glm::vec3(0.55f);
+                         return RoundedBox(p, kCentre, kCentre - 1.0f, 20.0f);
+                     });
+}
+
 SSprite PointingHand()
 {
     return Rasterise(kIconSize, 0.0f,
@@ -384,9 +424,15 @@ const std::vector<SNamedSprite>& NamedSprites()
 std::optional<uint32_t> FindPlaceholderSprite(std::string_view name)
 {
     static constexpr std::pair<std::string_view, EPlaceholderSprite> kNames[] = {
-        {"Panel", EPlaceholderSprite::Panel},     {"Button", EPlaceholderSprite::Button},
-        {"Circle", EPlaceholderSprite::Circle},   {"Coin", EPlaceholderSprite::Coin},
-        {"Crystal", EPlaceholderSprite::Crystal}, {"UnitIcon", EPlaceholderSprite::UnitIcon},
+        {"Panel", EPlaceholderSprite::Panel},
+        {"Button", EPlaceholderSprite::Button},
+        {"Circle", EPlaceholderSprite::Circle},
+        {"Coin", EPlaceholderSprite::Coin},
+        {"Crystal", EPlaceholderSprite::Crystal},
+        {"UnitIcon", EPlaceholderSprite::UnitIcon},
+        {"WheelSegment", EPlaceholderSprite::WheelSegment},
+        {"WheelArrow", EPlaceholderSprite::WheelArrow},
+        {"UnitCard", EPlaceholderSprite::UnitCard},
     };
     for (const auto& [text, sprite] : kNames)
         if (text == name)
@@ -405,6 +451,9 @@ void AddPlaceholderSprites(CSpriteCatalogue& catalogue)
     catalogue.Add(SpriteId(EPlaceholderSprite::Coin), Coin());
     catalogue.Add(SpriteId(EPlaceholderSprite::Crystal), Crystal());
     catalogue.Add(SpriteId(EPlaceholderSprite::UnitIcon), UnitIcon());
+    catalogue.Add(SpriteId(EPlaceholderSprite::WheelSegment), WheelSegment());
+    catalogue.Add(SpriteId(EPlaceholderSprite::WheelArrow), WheelArrow());
+    catalogue.Add(SpriteId(EPlaceholderSprite::UnitCard), UnitCard());
     for (const SNamedSprite& named : NamedSprites())
         catalogue.Add(SpriteIdOf(named.Name), named.Draw());
 }

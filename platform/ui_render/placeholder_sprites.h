@@ -13,12 +13,15 @@ namespace Platform
 enum class EPlaceholderSprite : uint32_t
 {
     None = 0,
-    Panel = 1,     // white rounded rectangle, for slicing
-    Button = 2,    // rounded rectangle with a shaded lower lip, for slicing
-    Circle = 3,    // white disc
-    Coin = 4,      // gold coin
-    Crystal = 5,   // blue cut gem
-    UnitIcon = 6,  // dark ant seen from above
+    Panel = 1,         // white rounded rectangle, for slicing
+    Button = 2,        // rounded rectangle with a shaded lower lip, for slicing
+    Circle = 3,        // white disc
+    Coin = 4,          // gold coin
+    Crystal = 5,       // blue cut gem
+    UnitIcon = 6,      // dark ant seen from above
+    WheelSegment = 7,  // a sixth of a disc pointing up from the centre, white, for tinting
+    WheelArrow = 8,    // pointer at the top of the square, tip down towards the centre
+    UnitCard = 9,      // framed card with a lighter face, for slicing
 };
 
 inline constexpr uint32_t SpriteId(EPlaceholderSprite sprite)

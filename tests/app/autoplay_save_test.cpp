@@ -107,7 +107,7 @@ protected:
         }
         // The wheel has been closed and the next round arranged from the save: the player has not acted
         // on it yet.
-        if (controller->MenuManager()->ArenaWheel().IsOpen())
+        if (controller->MenuManager()->ArenaWheel()->IsOpen())
             wheelSeen = true;
         else if (std::exchange(wheelSeen, false))
             CheckRound(arena, playerData);

@@ -38,6 +38,24 @@ bool CLayoutFields::NodePath(std::string_view key, std::string& path) const
     return true;
 }
 
+std::vector<std::string> CLayoutFields::NodePaths(std::string_view key) const
+{
+    std::vector<std::string> paths;
+    const nlohmann::json* value = Take(key);
+    if (value == nullptr)
+        return paths;
+    if (!value->is_array())
+        Fail(Platform::Format("\"{0}\" must be a list of node paths", key));
+    for (const nlohmann::json& entry : *value)
+    {
+        std::string& path = paths.emplace_back();
+        Convert(entry, path, key);
+        if (!m_nodes.Exists(path))
+            Fail(Platform::Format("\"{0}\" names the node {1}, which the layout does not have", key, path));
+    }
+    return paths;
+}
+
 Platform::CObject* CLayoutFields::Node(std::string_view key, bool required) const
 {
     std::string path;

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
@@ -88,15 +89,18 @@ public:
         std::string path;
         if (!NodePath(key, path) || IsCheckOnly())
             return;
-        Platform::CObject* object = m_nodes.Find(path);
-        out = object->GetComponent<T>();
-        if (out == nullptr)
-            if (Platform::CComponent* pending = m_nodes.FindPending(
-                    path, [](Platform::CComponent& c) { return dynamic_cast<T*>(&c) != nullptr; }))
-                out = static_cast<T*>(pending);
-        if (out == nullptr)
-            Fail(Platform::Format("\"{0}\": the node {1} has no {2}", key, path,
-                                  Platform::ShortTypeName<T>()));
+        out = Resolve<T>(key, path);
+    }
+    // Components of type T on the nodes the field lists by path, in its order; while only checked the
+    // nodes must exist. Answers how many paths the field lists (0 when absent).
+    template <typename T>
+    size_t Components(std::string_view key, std::vector<T*>& out) const
+    {
+        const std::vector<std::string> paths = NodePaths(key);
+        if (!IsCheckOnly())
+            for (const std::string& path : paths)
+                out.push_back(Resolve<T>(key, path));
+        return paths.size();
     }
     // The field as it is written, marked as read; null when absent.
     const nlohmann::json* Raw(std::string_view key) const { return Take(key); }
@@ -111,6 +115,21 @@ public:
 private:
     const nlohmann::json* Take(std::string_view key) const;
     bool NodePath(std::string_view key, std::string& path) const;
+    std::vector<std::string> NodePaths(std::string_view key) const;
+    template <typename T>
+    T* Resolve(std::string_view key, const std::string& path) const
+    {
+        Platform::CObject* object = m_nodes.Find(path);
+        T* found = object->GetComponent<T>();
+        if (found == nullptr)
+            if (Platform::CComponent* pending = m_nodes.FindPending(
+                    path, [](Platform::CComponent& c) { return dynamic_cast<T*>(&c) != nullptr; }))
+                found = static_cast<T*>(pending);
+        if (found == nullptr)
+            Fail(Platform::Format("\"{0}\": the node {1} has no {2}", key, path,
+                                  Platform::ShortTypeName<T>()));
+        return found;
+    }
     void Convert(const nlohmann::json& value, bool& out, std::string_view key) const;
     void Convert(const nlohmann::json& value, int& out, std::string_view key) const;
     void Convert(const nlohmann::json& value, float& out, std::string_view key) const;

@@ -21,8 +21,12 @@ public:
     // The reward wheel after a battle; onRewardClaim runs once the reward is taken.
     virtual void OpenArenaWheel(const SCurrency& battleReward, EBattleResult result,
                                 std::function<void()> onRewardClaim) = 0;
-    virtual IArenaRewardWheel& ArenaWheel() = 0;
-    // The popup for a kind unlocked by a merge.
+    // None when the game has no wheel menu.
+    virtual IArenaRewardWheel* ArenaWheel() = 0;
+    // The popup for a kind unlocked by a merge; it stands over the arena until closed.
     virtual void OpenUnlockedUnit(EUnit unit) = 0;
+    virtual bool IsUnlockedUnitOpen() const = 0;
+    // Closes it without its reward, as its Close button does.
+    virtual void CloseUnlockedUnit() = 0;
 };
 }  // namespace Pexora

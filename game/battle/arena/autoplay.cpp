@@ -70,7 +70,7 @@ void CAutoplay::Step()
             UpdateDrag();
             break;
         case EStep::Battle:
-            if (menus.ArenaWheel().IsOpen())
+            if (IsWheelOpen())
                 step = EStep::Collect;
             break;
         case EStep::Collect:
@@ -95,7 +95,7 @@ void CAutoplay::Arrange()
         }
         return;
     }
-    if (menus.ArenaWheel().IsOpen())
+    if (IsWheelOpen())
     {
         step = EStep::Collect;
         return;
@@ -109,6 +109,13 @@ void CAutoplay::Arrange()
     // switch to the world map under way) there is nothing to press.
     if (!menus.IsArenaOpen())
         return;
+    // A popup over the arena (a kind just unlocked) is closed first, as a player would.
+    if (menus.IsUnlockedUnitOpen())
+    {
+        menus.CloseUnlockedUnit();
+        lastActionTime = arena.World().Clock().Time();
+        return;
+    }
     while (TryBuyUnit())
     {
     }
@@ -206,14 +213,20 @@ void CAutoplay::UpdateDrag()
     }
 }
 
+bool CAutoplay::IsWheelOpen() const
+{
+    const IArenaRewardWheel* wheel = menus.ArenaWheel();
+    return wheel != nullptr && wheel->IsOpen();
+}
+
 void CAutoplay::Collect()
 {
-    IArenaRewardWheel& wheel = menus.ArenaWheel();
-    if (!wheel.IsOpen())
+    if (!IsWheelOpen())
     {
         step = EStep::Arrange;
         return;
     }
+    IArenaRewardWheel& wheel = *menus.ArenaWheel();
     current.Result = wheel.BattleResult();
     current.Reward = wheel.BattleReward().Value;
     wheel.DiscardReward();

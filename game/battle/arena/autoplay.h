@@ -82,6 +82,8 @@ private:
     bool FindMerge(CArenaGridElement*& from, CArenaGridElement*& to) const;
     void StartDrag(const CArenaGridElement& from, const CArenaGridElement& to);
     void UpdateDrag();
+    // A wheel is open and waits for the player.
+    bool IsWheelOpen() const;
     void Collect();
     glm::vec2 ScreenPoint(const glm::vec3& world) const;
     void OnBattleChanged(bool active);

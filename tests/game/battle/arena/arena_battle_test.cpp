@@ -46,7 +46,7 @@ protected:
         while ((rig.world.Clock().FrameCount() + 1) % CArenaLevelController::kCheckFrames != 0)
             rig.Step();
     }
-    bool WheelOpen() { return rig.menus->ArenaWheel().IsOpen(); }
+    bool WheelOpen() { return rig.menus->ArenaWheel()->IsOpen(); }
     bool Ended() { return WheelOpen(); }
 
     CArenaRig rig;
@@ -90,7 +90,7 @@ TEST_F(ArenaBattleTest, ABattleWhoseLastEnemyIsBackInItsPoolEnds)
     enemy->OnEnqueue();
 
     EXPECT_TRUE(rig.StepUntil([this] { return Ended(); }, 60 * 5));
-    EXPECT_EQ(rig.menus->ArenaWheel().BattleResult(), EBattleResult::Victory);
+    EXPECT_EQ(rig.menus->ArenaWheel()->BattleResult(), EBattleResult::Victory);
 }
 
 TEST_F(ArenaBattleTest, AVictoryCelebratesThenDoesTheBookkeepingInOrder)
@@ -121,7 +121,7 @@ TEST_F(ArenaBattleTest, AVictoryCelebratesThenDoesTheBookkeepingInOrder)
     EXPECT_EQ(rig.Progress().KilledUnits(), 1);
     EXPECT_EQ(rig.Progress().Level(), 2);
     EXPECT_EQ(rig.gameScreen->BackgroundResult(), EBattleResult::Victory);
-    EXPECT_EQ(rig.menus->ArenaWheel().BattleReward(), (SCurrency{ECurrency::SoftCurrency, 50}));
+    EXPECT_EQ(rig.menus->ArenaWheel()->BattleReward(), (SCurrency{ECurrency::SoftCurrency, 50}));
     for (const SUnit& unit : rig.SavedUnits().GetUnits())
         EXPECT_NE(unit.Team(), ETeam::Enemy);
     EXPECT_TRUE(rig.Arena().UnitManager().GetUnits().empty()) << "the curtain has arrived";
@@ -163,7 +163,7 @@ TEST_F(ArenaBattleTest, BothTeamsFallenIsADefeatAndTheLineUpStaysSaved)
     ASSERT_TRUE(rig.StepUntil([this] { return Ended(); }, 200));
     EXPECT_EQ(rig.services.Count(EAudio::Lose), 1);
     EXPECT_EQ(rig.services.Count(EAudio::Win), 0);
-    EXPECT_EQ(rig.menus->ArenaWheel().BattleResult(), EBattleResult::Defeat);
+    EXPECT_EQ(rig.menus->ArenaWheel()->BattleResult(), EBattleResult::Defeat);
     EXPECT_EQ(rig.Progress().Level(), 1);
     EXPECT_NE(std::find(rig.Log.begin(), rig.Log.end(), "CompleteLevelFail 1"), rig.Log.end());
     bool enemySaved = false;
@@ -180,7 +180,7 @@ TEST_F(ArenaBattleTest, ABattleWithoutEnemiesIsCompleteNotNaN)
     EXPECT_FLOAT_EQ(Controller().ComputeCompleteness(), 1.0f);
     ASSERT_TRUE(Controller().TryStartBattle());
     ASSERT_TRUE(rig.StepUntil([this] { return Ended(); }, 400));
-    EXPECT_EQ(rig.menus->ArenaWheel().BattleReward().Value, 500);
+    EXPECT_EQ(rig.menus->ArenaWheel()->BattleReward().Value, 500);
 }
 
 TEST_F(ArenaBattleTest, ClosingTheWheelPaysTheBaseRewardAndStartsTheNextRoundEarlyInTheTutorial)
@@ -191,8 +191,8 @@ TEST_F(ArenaBattleTest, ClosingTheWheelPaysTheBaseRewardAndStartsTheNextRoundEar
     ASSERT_TRUE(Controller().TryStartBattle());
     ASSERT_TRUE(rig.StepUntil([this] { return Ended(); }, 400));
     const int coins = rig.Coins();
-    const int reward = rig.menus->ArenaWheel().BattleReward().Value;
-    rig.menus->ArenaWheel().DiscardReward();
+    const int reward = rig.menus->ArenaWheel()->BattleReward().Value;
+    rig.menus->ArenaWheel()->DiscardReward();
     EXPECT_EQ(rig.Coins(), coins + reward);
     EXPECT_FALSE(rig.gameScreen->IsBackgroundShown());
     EXPECT_TRUE(rig.menus->IsArenaOpen());
@@ -207,7 +207,7 @@ TEST_F(ArenaBattleTest, LaterInTheTutorialTheWheelLeadsBackToTheWorldMap)
     ASSERT_NE(Spawn(EUnit::Melee_01, ETeam::Player), nullptr);
     ASSERT_TRUE(Controller().TryStartBattle());
     ASSERT_TRUE(rig.StepUntil([this] { return Ended(); }, 400));
-    rig.menus->ArenaWheel().DiscardReward();
+    rig.menus->ArenaWheel()->DiscardReward();
     rig.Step(5);
     EXPECT_NE(rig.gameSystems->ActiveSystem(), EGameSystemType::Arena);
     EXPECT_FALSE(rig.gameScreen->IsBackgroundShown());

@@ -12,7 +12,9 @@
 #include "game/battle/board/arena_grid.h"
 #include "game/battle/units/unit_base.h"
 #include "game/battle/units/unit_manager.h"
+#include "game/interface/arena_wheel/menu_arena_wheel.h"
 #include "game/interface/interface_layout_components.h"
+#include "game/interface/unlocked_unit/menu_unlocked_unit.h"
 #include "game/model/camera/camera_movement.h"
 #include "game/model/input/input_collision_detection.h"
 #include "platform/camera/camera.h"
@@ -90,7 +92,9 @@ CArenaRig::CArenaRig(bool layoutMenus)
         RegisterInterfaceLayoutComponents();
         EXPECT_EQ(VelmoEngine::CLayoutLibrary::LoadAll(), std::nullopt);
         menus->menusPrefabs = {{"Menus/Arena", ToInt(EMenuId::Arena)},
-                               {"Menus/EarnExtraUnits", ToInt(EMenuId::EarnExtraUnits)}};
+                               {"Menus/EarnExtraUnits", ToInt(EMenuId::EarnExtraUnits)},
+                               {"Menus/ArenaWheel", ToInt(EMenuId::ArenaWheel)},
+                               {"Menus/UnlockedUnit", ToInt(EMenuId::UnlockedUnit)}};
         menuContext.GameSystems = gameSystems;
         menuContext.Resources = &ArenaResources();
         menuContext.Economy = &economy;
@@ -107,6 +111,11 @@ CArenaRig::CArenaRig(bool layoutMenus)
     {
         Platform::CObject& arenaMenu = world.CreateObject("MenuArena", &menus->Object());
         menus->inGameMenus.push_back(arenaMenu.AddComponent<CMenuArena>());
+        // The wheel and the popup without their parts: Close pays, the popup shows its unit.
+        menus->inGameMenus.push_back(
+            world.CreateObject("MenuArenaWheel", &menus->Object()).AddComponent<CMenuArenaWheel>());
+        menus->inGameMenus.push_back(
+            world.CreateObject("MenuUnlockedUnit", &menus->Object()).AddComponent<CMenuUnlockedUnit>());
     }
     menus->Init(std::move(menuContext));
 

@@ -11,6 +11,7 @@
 #include "game/battle/board/arena_movement.h"
 #include "game/battle/units/unit_base.h"
 #include "game/battle/units/unit_manager.h"
+#include "game/interface/unlocked_unit/menu_unlocked_unit.h"
 #include "tests/game/battle/arena/arena_rig.h"
 
 namespace PexoraTest
@@ -167,16 +168,19 @@ TEST_F(ArenaMovementTest, AMergeIntoANewKindOpensTheUnlockedUnitPopupOnce)
     rig.Drag(CellCentre({0, 0}), CellCentre({1, 0}));
     EXPECT_EQ(KindAt({1, 0}), EUnit::Melee_04);
     EXPECT_EQ(rig.services.Count(EAudio::NewAnt), 1);
-    EXPECT_EQ(rig.menus->UnlockedUnit(), EUnit::Melee_04);
+    auto* popup = rig.menus->GetMenu<CMenuUnlockedUnit>(ToInt(EMenuId::UnlockedUnit));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->IsActive());
+    EXPECT_EQ(popup->Unit(), EUnit::Melee_04);
     EXPECT_TRUE(rig.SavedUnits().ContainsUnit(EUnit::Melee_04));
     EXPECT_EQ(rig.Log, std::vector<std::string>{"MergeUnit Melee_04"});
 
-    rig.menus->OpenUnlockedUnit(EUnit::None);
+    rig.menus->CloseMenu(ToInt(EMenuId::UnlockedUnit));
     rig.Drag(CellCentre({2, 0}), CellCentre({3, 0}));
     EXPECT_EQ(KindAt({3, 0}), EUnit::Melee_04);
     EXPECT_EQ(rig.services.Count(EAudio::Merge), 1);
     EXPECT_EQ(rig.services.Count(EAudio::NewAnt), 1);
-    EXPECT_EQ(rig.menus->UnlockedUnit(), EUnit::None);
+    EXPECT_FALSE(popup->IsActive()) << "a kind owned already opens no popup";
 }
 
 TEST_F(ArenaMovementTest, WhileAUnitIsHeldTheInterfaceIsBlockedAndASecondPressStartsNothing)

@@ -183,6 +183,12 @@ const SBrokenCase kBrokenCases[] = {
          RecordWithId(t, "Defeat_01")["multipliers"] = {2, 3, 4, 5, 6};
      },
      {"record Defeat_01", "ArenaWheel needs 6 items"}},
+    {"LongWheel",
+     ConfigFiles::ArenaWheels,
+     [](json& t) {
+         RecordWithId(t, "Victory_01")["multipliers"] = {2, 3, 4, 5, 6, 2, 3};
+     },
+     {"record Victory_01", "ArenaWheel needs 6 items"}},
     {"ShortColour",
      ConfigFiles::Arenas,
      [](json& t) {
