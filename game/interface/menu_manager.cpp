@@ -3,6 +3,7 @@
 #include "engine/presentation/menus/menu_base.h"
 #include "game/interface/main_panel_tabs.h"
 #include "game/interface/menu_arena.h"
+#include "game/interface/menu_init_data.h"
 #include "game/model/input/escape_controller.h"
 
 namespace Pexora
@@ -71,7 +72,12 @@ void CMenuManager::OpenWorld(bool force)
         return;
     CloseAllButMainPanel();
     SelectMainPanelTab(EMainPanelTab::World);
-    OpenDirect(EMenuId::World);
+    OpenDirect(EMenuId::World,
+               [](VelmoEngine::CMenuBase* menu)
+               {
+                   if (auto* world = dynamic_cast<IMenuInitData*>(menu))
+                       world->InitData();
+               });
 }
 
 void CMenuManager::OpenMainPanelMenu(EMenuId menuId, EMainPanelTab tab)

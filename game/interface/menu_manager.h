@@ -13,7 +13,12 @@
 namespace Pexora
 {
 class CAudioController;
+class CDailyChallengesManager;
 class CEscapeController;
+class CGameScreen;
+class CResources;
+class CUiMarkerManager;
+class IRewardedAds;
 class CGameSystemManager;
 class CInputController;
 class CPlayerDataManager;
@@ -29,6 +34,14 @@ struct SMenuManagerContext
     CEscapeController* Escape = nullptr;
     // True while a curtain of the game screen moves; empty means never.
     std::function<bool()> IsScreenProcessing;
+    // For the feature screens.
+    const CResources* Resources = nullptr;
+    CGameScreen* Screen = nullptr;
+    CUiMarkerManager* Markers = nullptr;
+    CDailyChallengesManager* Challenges = nullptr;
+    IRewardedAds* Ads = nullptr;
+    // Analytics of a daily challenge's claim (doubled: the claim after an ad); may be empty.
+    std::function<void(EDailyChallenge challenge, bool doubled)> ReportChallengeClaim;
 };
 
 // The game's menu manager: the one place through which game code opens a game menu, one operation per

@@ -10,6 +10,7 @@
 #include "game/interface/ui_loading_screen.h"
 #include "game/interface/ui_marker_manager.h"
 #include "game/interface/ui_simple_tooltip.h"
+#include "game/menus/menus_layout_components.h"
 #include "game/model/audio/audio_controller.h"
 #include "game/model/audio/instant_particle_module.h"
 #include "game/model/audio/particles_manager.h"
@@ -169,6 +170,7 @@ void RegisterGameContent()
 {
     // Before the layouts are loaded, which name these components.
     RegisterInterfaceLayoutComponents();
+    RegisterMenusLayoutComponents();
     RegisterWorldTemplates();
     Platform::CTemplateRegistry::Register(CBaseGame::kTemplatePath, BuildBaseGame);
     Platform::CTemplateRegistry::Register(CGameController::kTemplatePath, BuildGameController);

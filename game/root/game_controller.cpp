@@ -3,12 +3,14 @@
 #include "game/battle/arena/arena_context.h"
 #include "game/battle/arena/arena_scene.h"
 #include "game/root/game_arena_services.h"
+#include "game/root/game_rewarded_ads.h"
 
 #include "game/interface/menu_manager.h"
 #include "game/interface/screen/game_screen.h"
 #include "game/interface/tutorial_controller.h"
 #include "game/interface/ui_floating_hand_manager.h"
 #include "game/interface/ui_game_version.h"
+#include "game/interface/ui_marker_manager.h"
 #include "game/interface/ui_simple_tooltip.h"
 #include "game/model/audio/audio_controller.h"
 #include "game/model/audio/particles_manager.h"
@@ -97,6 +99,7 @@ void CGameController::Init()
     baseGame->AdsManager()->Hooks().AddChallengeProgress = [this](EDailyChallenge challenge, int amount)
     { dailyChallengesManager->AddChallengeProgress(challenge, amount); };
     RegisterArena(*baseGame);
+    rewardedAds = std::make_unique<CGameRewardedAds>(*baseGame->AdsManager());
 
     gameVersion->Init(playerDataManager.get());
     inputController->Init(InputSource(), cameraController, &physicsWorld);
@@ -107,7 +110,20 @@ void CGameController::Init()
                        .Input = inputController,
                        .Audio = baseGame->AudioController(),
                        .Escape = escapeController,
-                       .IsScreenProcessing = [screen = gameScreen] { return screen->IsProcessing(); }});
+                       .IsScreenProcessing = [screen = gameScreen] { return screen->IsProcessing(); },
+                       .Resources = &resources,
+                       .Screen = gameScreen,
+                       .Markers = baseGame->MarkerManager(),
+                       .Challenges = dailyChallengesManager.get(),
+                       .Ads = rewardedAds.get(),
+                       .ReportChallengeClaim =
+                           [](EDailyChallenge challenge, bool doubled)
+                       {
+                           if (doubled)
+                               CAnalytics::DailyChallengeDoubleClaimed(challenge);
+                           else
+                               CAnalytics::DailyChallengeClaimed(challenge);
+                       }});
     SGameScreenServices screenServices;
     screenServices.Camera = cameraController;
     screenServices.PlayerData = playerDataManager.get();

@@ -19,6 +19,7 @@ class CBaseGame;
 class CCameraController;
 class CDailyChallengesManager;
 class CGameArenaServices;
+class CGameRewardedAds;
 class CEconomyController;
 class CEscapeController;
 class CGameScreen;
@@ -93,6 +94,7 @@ private:
     CNoAdsController* noAdsController = nullptr;
     std::unique_ptr<CDailyChallengesManager> dailyChallengesManager;
     std::unique_ptr<CGameArenaServices> arenaServices;
+    std::unique_ptr<CGameRewardedAds> rewardedAds;
     CDefeatInterstitial defeatInterstitial;
     bool ready = false;
     std::string loadError;

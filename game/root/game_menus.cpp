@@ -9,6 +9,9 @@ std::vector<VelmoEngine::CMenuReference> GameMenuTemplates()
     // Paths of layout files under resources/Layouts, without ".json".
     return {
         {"Menus/Arena", ToInt(EMenuId::Arena)},
+        {"Menus/World", ToInt(EMenuId::World)},
+        {"Menus/MainPanel", ToInt(EMenuId::MainPanel)},
+        {"Menus/DailyChallenges", ToInt(EMenuId::DailyChallenge)},
     };
 }
 }  // namespace Pexora

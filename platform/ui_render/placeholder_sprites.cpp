@@ -249,6 +249,48 @@ float Clock(glm::vec2 p)
     return std::min(ring, hands);
 }
 
+// A padlock: shackle ring over a body.
+float Lock(glm::vec2 p)
+{
+    const float shackle = std::max(std::abs(Disc(p, {64.0f, 52.0f}, 26.0f)) - 7.0f, p.y - 60.0f);
+    return std::min(shackle, RoundedBox(p, {64.0f, 82.0f}, {38.0f, 30.0f}, 8.0f));
+}
+
+// A wrapped box with a bow.
+float Gift(glm::vec2 p)
+{
+    const float box = RoundedBox(p, {64.0f, 80.0f}, {40.0f, 32.0f}, 5.0f);
+    const float lid = RoundedBox(p, {64.0f, 44.0f}, {46.0f, 9.0f}, 4.0f);
+    const float bow =
+        std::min(Ellipse(p, {50.0f, 28.0f}, {14.0f, 9.0f}), Ellipse(p, {78.0f, 28.0f}, {14.0f, 9.0f}));
+    const float ribbon = std::abs(p.x - 64.0f) - 5.0f;
+    return std::max(std::min(std::min(box, lid), bow), -ribbon);
+}
+
+// A downward pointer.
+float PointerDown(glm::vec2 p)
+{
+    const float stem = RoundedBox(p, {64.0f, 40.0f}, {14.0f, 26.0f}, 4.0f);
+    const glm::vec2 q{std::abs(p.x - 64.0f), p.y - 60.0f};
+    const float head = std::max(q.x * 0.8f + (q.y - 44.0f) * 0.6f, -q.y);
+    return std::min(stem, head);
+}
+
+// A play triangle on a rounded screen.
+float Video(glm::vec2 p)
+{
+    const float screen = std::abs(RoundedBox(p, {64.0f, 64.0f}, {50.0f, 38.0f}, 10.0f)) - 6.0f;
+    const glm::vec2 q{p.x - 52.0f, std::abs(p.y - 64.0f)};
+    const float play = std::max(q.x * 0.6f + q.y * 0.8f - 14.0f, -q.x - 4.0f);
+    return std::min(screen, play);
+}
+
+float Check(glm::vec2 p)
+{
+    return std::min(Capsule(p, {30.0f, 66.0f}, {54.0f, 92.0f}, 9.0f),
+                    Capsule(p, {54.0f, 92.0f}, {100.0f, 36.0f}, 9.0f));
+}
+
 // An icon of one flat colour shaped by the signed distance.
 template <typename Shape>
 SSprite Glyph(glm::vec3 colour, Shape shape)
@@ -335,6 +377,21 @@ void AddBadgeSprites(std::vector<SNamedSprite>& sprites)
     sprites.push_back({"Sprites/Upgrades/UnitPrice", [] { return Half(Coin()); }});
 }
 
+// The marks of the world map's and the daily challenges' screens.
+void AddMenuSprites(std::vector<SNamedSprite>& sprites)
+{
+    constexpr glm::vec3 kSteel(0.78f, 0.82f, 0.9f);
+    constexpr glm::vec3 kRed(0.93f, 0.3f, 0.3f);
+    constexpr glm::vec3 kGreen(0.45f, 0.85f, 0.4f);
+    const auto glyph = [](glm::vec3 colour, float (*shape)(glm::vec2))
+    { return [colour, shape] { return Glyph(colour, shape); }; };
+    sprites.push_back({"Sprites/UI/Lock", glyph(kSteel, Lock)});
+    sprites.push_back({"Sprites/UI/Gift", glyph(kRed, Gift)});
+    sprites.push_back({"Sprites/UI/GreenArrow", glyph(kGreen, PointerDown)});
+    sprites.push_back({"Sprites/UI/AdIcon", glyph(kSteel, Video)});
+    sprites.push_back({"Sprites/UI/Check", glyph(kGreen, Check)});
+}
+
 const std::vector<SNamedSprite>& NamedSprites()
 {
     static const std::vector<SNamedSprite> sprites = []
@@ -344,6 +401,7 @@ const std::vector<SNamedSprite>& NamedSprites()
         AddCurrencySprites(all);
         AddUnitSprites(all);
         AddBadgeSprites(all);
+        AddMenuSprites(all);
         return all;
     }();
     return sprites;

@@ -1,0 +1,12 @@
+#include "game/root/game_rewarded_ads.h"
+
+#include "services/ads_manager_pexora.h"
+
+namespace Pexora
+{
+void CGameRewardedAds::TryPlayAd(std::function<void()> onFinish, std::function<void()> onFailed,
+                                 EAdSourceRewarded source)
+{
+    ads.TryPlayAd(std::move(onFinish), std::move(onFailed), source);
+}
+}  // namespace Pexora
