@@ -107,14 +107,15 @@ protected:
         return node != nullptr ? node->GetComponent<Platform::CText>()->Text() : none;
     }
 
-    Platform::CWorld world;
     CTempStorage storage;
     Pexora::CSaveHandlerPexora handler;
     Pexora::CPlayerDataManager data{handler, ShippedResources()};
     std::unique_ptr<Pexora::CDailyChallengesManager> challenges;
-    Pexora::CUiMarkerManager* markers = nullptr;
     CFakeRewardedAds ads;
     std::vector<std::pair<Pexora::EDailyChallenge, bool>> claims;
+    // After what the menus listen to, so they stop listening before it goes, as in the game.
+    Platform::CWorld world;
+    Pexora::CUiMarkerManager* markers = nullptr;
     Pexora::CMenuManager* menus = nullptr;
 
 private:
