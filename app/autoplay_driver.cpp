@@ -1,6 +1,7 @@
 #include "app/autoplay_driver.h"
 
 #include "app/application.h"
+#include "engine/presentation/menus/menu_base.h"
 #include "game/battle/arena/arena_controller.h"
 #include "game/battle/arena/autoplay.h"
 #include "game/interface/menu_manager.h"
@@ -9,6 +10,7 @@
 #include "game/root/game_controller.h"
 #include "platform/core/quit_request.h"
 #include "platform/object/world.h"
+#include "platform/ui/rect_transform.h"
 
 namespace Pexora
 {
@@ -24,6 +26,12 @@ void CAutoplayDriver::Update()
 {
     if (stopped)
         return;
+    if (UpdateWorldMap())
+    {
+        if (player)
+            player->Update();
+        return;
+    }
     if (!player && !TryCreatePlayer())
     {
         if (world.Clock().Time() >= CAutoplay::kStuckSeconds)
@@ -43,12 +51,7 @@ bool CAutoplayDriver::TryCreatePlayer()
     CGameSystemManager* systems = controller->GameSystemManager();
     CArenaController* arena = systems->TryGetController<CArenaController>();
     if (arena == nullptr || arena->Arena() == nullptr)
-    {
-        // Playing from the world map needs its menu's play button, which the player cannot press yet.
-        if (systems->ActiveSystem() == EGameSystemType::World)
-            Stop("the scripted player cannot play from the world map, where this save opens the game");
         return false;
-    }
     player = std::make_unique<CAutoplay>(*arena->Arena(), *controller->CameraController(), input,
                                          *controller->MenuManager());
     player->OnBattleReported = [this](const SAutoplayBattle& battle)
@@ -60,6 +63,41 @@ bool CAutoplayDriver::TryCreatePlayer()
         if (battlesLeft > 0)
             --battlesLeft;
     };
+    return true;
+}
+
+bool CAutoplayDriver::UpdateWorldMap()
+{
+    if (playHeld)
+    {
+        input.ReleaseButton(0, playPoint);
+        playHeld = false;
+        return true;
+    }
+    if (CGameController::IsNull())
+        return false;
+    CGameController* controller = CGameController::Instance();
+    const CGameSystemManager* systems = controller->GameSystemManager();
+    if (systems->ActiveSystem() != EGameSystemType::World)
+        return false;
+    CMenuManager* menus = controller->MenuManager();
+    auto* menu = menus->GetMenu<VelmoEngine::CMenuBase>(ToInt(EMenuId::World));
+    if (systems->IsSwitchingTo(EGameSystemType::Arena) || menus->IsOtherMenuProcessing() || menu == nullptr ||
+        menu->MenuState() != VelmoEngine::EMenuState::Opened)
+        return true;
+    Platform::CObject* play = menu->Object().FindChild(kPlayButtonNode);
+    if (play == nullptr)
+    {
+        Stop("the world menu has no Play button for the scripted player to press");
+        return true;
+    }
+    // The interface's screen points count from the bottom, the window's from the top.
+    const Platform::CRectTransform& rect = Platform::CRectTransform::Of(*play);
+    const glm::vec4 centre =
+        rect.LocalToScreen() * glm::vec4((rect.Rect().Min + rect.Rect().Max) * 0.5f, 0.0f, 1.0f);
+    playPoint = {centre.x, static_cast<float>(input.ScreenSize().Height) - centre.y};
+    input.PressButton(0, playPoint);
+    playHeld = true;
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "game/interface/earn_extra/menu_earn_extra_units.h"
 #include "game/interface/main_panel_tabs.h"
 #include "game/interface/menu_arena.h"
+#include "game/interface/menu_init_data.h"
 #include "game/interface/unlocked_unit/menu_unlocked_unit.h"
 #include "game/model/input/escape_controller.h"
 
@@ -107,7 +108,12 @@ void CMenuManager::OpenWorld(bool force)
         return;
     CloseAllButMainPanel();
     SelectMainPanelTab(EMainPanelTab::World);
-    OpenDirect(EMenuId::World);
+    OpenDirect(EMenuId::World,
+               [](VelmoEngine::CMenuBase* menu)
+               {
+                   if (auto* world = dynamic_cast<IMenuInitData*>(menu))
+                       world->InitData();
+               });
 }
 
 void CMenuManager::OpenMainPanelMenu(EMenuId menuId, EMainPanelTab tab)

@@ -17,6 +17,10 @@ class CAudioController;
 class CDailyChallengesManager;
 class CEconomyController;
 class CEscapeController;
+class CGameScreen;
+class CResources;
+class CUiMarkerManager;
+class IRewardedAds;
 class CGameSystemManager;
 class CInputController;
 class CMenuArenaWheel;
@@ -50,6 +54,10 @@ struct SMenuManagerContext
     int ArenaWheelSpeed = 100;
     // The wheel paid out: the multiplier (1 for Close) and whether an ad was watched, for analytics.
     std::function<void(int multiplier, bool ad)> ArenaWheelPaid;
+    CGameScreen* Screen = nullptr;
+    CUiMarkerManager* Markers = nullptr;
+    // Analytics of a daily challenge's claim (doubled: the claim after an ad); may be empty.
+    std::function<void(EDailyChallenge challenge, bool doubled)> ReportChallengeClaim;
 };
 
 // The game's menu manager: the one place through which game code opens a game menu, one operation per

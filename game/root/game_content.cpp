@@ -7,6 +7,8 @@
 #include "game/interface/ui_floating_hand.h"
 #include "game/interface/ui_floating_hand_manager.h"
 #include "game/interface/ui_marker_manager.h"
+#include "game/interface/ui_simple_tooltip.h"
+#include "game/menus/menus_layout_components.h"
 #include "game/model/audio/audio_controller.h"
 #include "game/model/audio/instant_particle_module.h"
 #include "game/model/audio/particles_manager.h"
@@ -169,6 +171,7 @@ void RegisterGameContent()
 {
     // Before the layouts are loaded, which name these components.
     RegisterInterfaceLayoutComponents();
+    RegisterMenusLayoutComponents();
     RegisterWorldTemplates();
     Platform::CTemplateRegistry::Register(CBaseGame::kTemplatePath, BuildBaseGame);
     Platform::CTemplateRegistry::Register(CGameController::kTemplatePath, BuildGameController);

@@ -14,6 +14,7 @@
 #include "game/interface/tutorial_controller.h"
 #include "game/interface/ui_floating_hand_manager.h"
 #include "game/interface/ui_game_version.h"
+#include "game/interface/ui_marker_manager.h"
 #include "game/interface/ui_simple_tooltip.h"
 #include "game/model/audio/audio_controller.h"
 #include "game/model/audio/particles_manager.h"
@@ -133,7 +134,17 @@ void CGameController::Init()
                        .TakeExtraFreeUnits = [](bool offerTaken, bool adUsed)
                        { CAnalytics::TakeExtraFreeUnits(offerTaken, adUsed); }},
          .ArenaWheelSpeed = remote.GetValue(ERemoteConfigKey::ArenaWheelSpeed).IntValue,
-         .ArenaWheelPaid = [](int multiplier, bool ad) { CAnalytics::ArenaWheel(multiplier, ad); }});
+         .ArenaWheelPaid = [](int multiplier, bool ad) { CAnalytics::ArenaWheel(multiplier, ad); },
+         .Screen = gameScreen,
+         .Markers = baseGame->MarkerManager(),
+         .ReportChallengeClaim =
+             [](EDailyChallenge challenge, bool doubled)
+         {
+             if (doubled)
+                 CAnalytics::DailyChallengeDoubleClaimed(challenge);
+             else
+                 CAnalytics::DailyChallengeClaimed(challenge);
+         }});
     SGameScreenServices screenServices;
     screenServices.Camera = cameraController;
     screenServices.PlayerData = playerDataManager.get();

@@ -12,6 +12,9 @@ std::vector<VelmoEngine::CMenuReference> GameMenuTemplates()
         {"Menus/EarnExtraUnits", ToInt(EMenuId::EarnExtraUnits)},
         {"Menus/ArenaWheel", ToInt(EMenuId::ArenaWheel)},
         {"Menus/UnlockedUnit", ToInt(EMenuId::UnlockedUnit)},
+        {"Menus/World", ToInt(EMenuId::World)},
+        {"Menus/MainPanel", ToInt(EMenuId::MainPanel)},
+        {"Menus/DailyChallenges", ToInt(EMenuId::DailyChallenge)},
     };
 }
 }  // namespace Pexora

@@ -4,6 +4,7 @@
 
 #include "engine/foundation/audio/audio_source_handler.h"
 #include "game/interface/menu_manager.h"
+#include "game/menus/world/menu_world.h"
 #include "game/model/audio/audio_controller.h"
 #include "game/model/camera/camera_controller.h"
 #include "game/model/camera/camera_movement.h"
@@ -25,8 +26,11 @@ void CWorldController::Init()
     CGameController* gameController = CGameController::Instance();
     if (world == nullptr || baseGame == nullptr || gameController == nullptr)
         return;
+    CMenuWorld* menuWorld = gameController->MenuManager()->GetMenu<CMenuWorld>(ToInt(EMenuId::World));
     world->Init({baseGame->Resources(), gameController->InputController(), gameController->CameraController(),
-                 nullptr, baseGame->AudioController()});
+                 menuWorld, baseGame->AudioController()});
+    if (menuWorld != nullptr)
+        menuWorld->SetWorldMovement(world->Movement());
 }
 
 EArena CWorldController::GetCurrentArena() const

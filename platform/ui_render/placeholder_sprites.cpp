@@ -309,6 +309,32 @@ float House(glm::vec2 p)
     return std::min(roof, RoundedBox(p, {64.0f, 82.0f}, {32.0f, 26.0f}, 3.0f));
 }
 
+// A wrapped box with a bow.
+float Gift(glm::vec2 p)
+{
+    const float box = RoundedBox(p, {64.0f, 80.0f}, {40.0f, 32.0f}, 5.0f);
+    const float lid = RoundedBox(p, {64.0f, 44.0f}, {46.0f, 9.0f}, 4.0f);
+    const float bow =
+        std::min(Ellipse(p, {50.0f, 28.0f}, {14.0f, 9.0f}), Ellipse(p, {78.0f, 28.0f}, {14.0f, 9.0f}));
+    const float ribbon = std::abs(p.x - 64.0f) - 5.0f;
+    return std::max(std::min(std::min(box, lid), bow), -ribbon);
+}
+
+// A downward pointer.
+float PointerDown(glm::vec2 p)
+{
+    const float stem = RoundedBox(p, {64.0f, 40.0f}, {14.0f, 26.0f}, 4.0f);
+    const glm::vec2 q{std::abs(p.x - 64.0f), p.y - 60.0f};
+    const float head = std::max(q.x * 0.8f + (q.y - 44.0f) * 0.6f, -q.y);
+    return std::min(stem, head);
+}
+
+float Check(glm::vec2 p)
+{
+    return std::min(Capsule(p, {30.0f, 66.0f}, {54.0f, 92.0f}, 9.0f),
+                    Capsule(p, {54.0f, 92.0f}, {100.0f, 36.0f}, 9.0f));
+}
+
 // An icon of one flat colour shaped by the signed distance.
 template <typename Shape>
 SSprite Glyph(glm::vec3 colour, Shape shape)
@@ -403,6 +429,12 @@ void AddButtonSprites(std::vector<SNamedSprite>& sprites)
     sprites.push_back({kAdSprite, glyph(kWhite, AdMark)});
     sprites.push_back({kLockSprite, glyph(kWhite, Lock)});
     sprites.push_back({kHomeSprite, glyph(kWhite, House)});
+    // The marks of the world map's and the daily challenges' screens.
+    constexpr glm::vec3 kRed(0.93f, 0.3f, 0.3f);
+    constexpr glm::vec3 kGreen(0.45f, 0.85f, 0.4f);
+    sprites.push_back({"Sprites/UI/Gift", glyph(kRed, Gift)});
+    sprites.push_back({"Sprites/UI/GreenArrow", glyph(kGreen, PointerDown)});
+    sprites.push_back({"Sprites/UI/Check", glyph(kGreen, Check)});
 }
 
 const std::vector<SNamedSprite>& NamedSprites()

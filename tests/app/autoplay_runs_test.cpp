@@ -117,9 +117,11 @@ private:
     ETutorialState state;
 };
 
-// The world map's play button is not there for the player to press: it says so instead of spinning.
-TEST(AutoplayRunTest, ASaveThatOpensOnTheWorldMapEndsTheRunWithExitCodeOne)
+// A save that opens on the world map is played from its menu's Play button, and every victory that
+// returns to the map is played on the same way, with one line per battle.
+TEST(AutoplayRunTest, ASaveThatOpensOnTheWorldMapIsPlayedFromItsPlayButton)
 {
+    constexpr int kBattlesFromTheMap = 4;
     for (const ETutorialState state : {ETutorialState::OpenDailyChallenge, ETutorialState::Done})
     {
         SCOPED_TRACE(EnumName(state));
@@ -134,11 +136,10 @@ TEST(AutoplayRunTest, ASaveThatOpensOnTheWorldMapEndsTheRunWithExitCodeOne)
             app.World().CreateObject("TutorialSetter").AddComponent<CTutorialSetter>(state);
             ASSERT_EQ(app.Run(), kExitOk);
         }
-        const SAutoplayRun run = RunAutoplay(scratch.Path() / "data", 1, 5);
-        EXPECT_EQ(run.ExitCode, kExitFailure);
-        EXPECT_TRUE(run.Lines.empty());
-        EXPECT_NE(Platform::CQuitRequest::Reason().find("world map"), std::string::npos)
-            << Platform::CQuitRequest::Reason();
+        const SAutoplayRun run = RunAutoplay(scratch.Path() / "data", 1, kBattlesFromTheMap);
+        EXPECT_EQ(run.ExitCode, kExitOk) << Platform::CQuitRequest::Reason();
+        ASSERT_EQ(run.Lines.size(), static_cast<size_t>(kBattlesFromTheMap));
+        EXPECT_EQ(run.Lines.front().rfind("level 1 ", 0), 0u) << run.Lines.front();
     }
 }
 }  // namespace

@@ -86,13 +86,9 @@ void CAutoplay::Arrange()
     if (CGameSystemManager* systems = arena.Context().GameSystems;
         systems != nullptr && systems->ActiveSystem() != EGameSystemType::Arena)
     {
-        // Back on the world map: play the next level, as its play button does. A switch to the arena
-        // already under way (the start-up's, or the one asked for earlier) is waited for.
-        if (!systems->IsSwitchingTo(EGameSystemType::Arena))
-        {
-            systems->LoadGameSystem(EGameSystemType::Arena, true, nullptr);
-            lastActionTime = arena.World().Clock().Time();
-        }
+        // Back on the world map: its Play button (pressed by whoever drives the player) brings the
+        // arena back; the wait there is no idleness of the player's.
+        lastActionTime = arena.World().Clock().Time();
         return;
     }
     if (IsWheelOpen())

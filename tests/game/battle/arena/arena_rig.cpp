@@ -15,6 +15,7 @@
 #include "game/interface/arena_wheel/menu_arena_wheel.h"
 #include "game/interface/interface_layout_components.h"
 #include "game/interface/unlocked_unit/menu_unlocked_unit.h"
+#include "game/menus/menus_layout_components.h"
 #include "game/model/camera/camera_movement.h"
 #include "game/model/input/input_collision_detection.h"
 #include "platform/camera/camera.h"
@@ -89,7 +90,9 @@ CArenaRig::CArenaRig(bool layoutMenus)
     SMenuManagerContext menuContext{.PlayerData = &playerData, .Input = inputController};
     if (layoutMenus)
     {
+        // Every layout loads, the feature screens' too.
         RegisterInterfaceLayoutComponents();
+        RegisterMenusLayoutComponents();
         EXPECT_EQ(VelmoEngine::CLayoutLibrary::LoadAll(), std::nullopt);
         menus->menusPrefabs = {{"Menus/Arena", ToInt(EMenuId::Arena)},
                                {"Menus/EarnExtraUnits", ToInt(EMenuId::EarnExtraUnits)},

@@ -26,6 +26,10 @@ std::vector<SAutoplayBattle> Play(int battles, ETutorialState tutorial = ETutori
     {
         rig.Step();
         player.Update();
+        // Off the arena (the world map): what the world menu's Play button does, which this rig lacks.
+        if (rig.gameSystems->ActiveSystem() != EGameSystemType::Arena &&
+            !rig.gameSystems->IsSwitchingTo(EGameSystemType::Arena))
+            rig.gameSystems->LoadGameSystem(EGameSystemType::Arena, true, nullptr);
     }
     return player.Battles();
 }
