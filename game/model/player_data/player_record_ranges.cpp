@@ -73,11 +73,15 @@ bool Within(Vector2Int cell, Vector2Int size)
     return cell.x >= 0 && cell.y >= 0 && cell.x < size.x && cell.y < size.y;
 }
 
+// A unit on the board stands on its team's half: the player's rows first, the enemy's above them.
 bool IsPlaceable(const SUnitSerialized& unit)
 {
-    if (unit.Inventory == SUnit::kOnBoard)
-        return Within(unit.Position, CPlayerDataUnits::kBoardSize);
-    return unit.Team == ETeam::Player && Within(unit.Inventory, CPlayerDataUnits::kInventorySize);
+    if (unit.Inventory != SUnit::kOnBoard)
+        return unit.Team == ETeam::Player && Within(unit.Inventory, CPlayerDataUnits::kInventorySize);
+    const Vector2Int half = CPlayerDataUnits::kBoardSize;
+    const int row = unit.Team == ETeam::Enemy ? unit.Position.y - half.y : unit.Position.y;
+    const Vector2Int cell{unit.Position.x, row};
+    return Within(cell, half);
 }
 }  // namespace
 

@@ -406,6 +406,8 @@ TEST_F(PlayerDataManagerTest, HostileValuesAreBroughtIntoRangeWithOneLinePerFiel
     record.Currency.Currencies = {
         {ECurrency::SoftCurrency, -100}, {ECurrency::HardCurrency, kMax}, {static_cast<ECurrency>(77), 5}};
     record.Units.Units.push_back({EUnit::Melee_01, ETeam::Player, {9, 9}, SUnit::kOnBoard});
+    // An enemy stands on the enemy's half of the board: in range, kept.
+    record.Units.Units.push_back({EUnit::Melee_02, ETeam::Enemy, {1, 4}, SUnit::kOnBoard});
     record.Progress.Level = -3;
     record.Progress.VictoryCount = -1;
     record.Progress.DefeatSeries = kMax;
@@ -434,7 +436,7 @@ TEST_F(PlayerDataManagerTest, HostileValuesAreBroughtIntoRangeWithOneLinePerFiel
         {"Profile.SaveTime", manager->Profile().SaveTime(), now},
         {"Currency.Currencies.Value", manager->Currency().GetCurrency(ECurrency::SoftCurrency).Value, 0},
         {"Currency.Currencies", static_cast<int64_t>(manager->Currency().GetCurrencies().size()), 2},
-        {"Units.Units", static_cast<int64_t>(manager->Units().GetUnits().size()), 3},
+        {"Units.Units", static_cast<int64_t>(manager->Units().GetUnits().size()), 4},
         {"Progress.Level", manager->Progress().Level(), 1},
         {"Progress.VictoryCount", manager->Progress().VictoryCount(), 0},
         {"Progress.TutorialState", ToInt(manager->Progress().TutorialState()),
