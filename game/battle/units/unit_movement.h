@@ -26,6 +26,7 @@ public:
     static constexpr Platform::ENavAvoidanceQuality kAvoidanceQuality = Platform::ENavAvoidanceQuality::Low;
 
     void Init(CUnitBase& unit) override;
+    bool HasFrameWork() const override { return true; }
     void UpdateComponent() override;
 
     void SetSpeed(float speed);
