@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
 #include "game/battle/units/unit_component.h"
@@ -56,7 +57,18 @@ private:
     // GetRemainingDistance, exact where it may be below limit, else some value above limit.
     float RemainingDistanceWithin(float limit) const;
 
+    // The facing toward the turn's target from where the unit stands, and its yaw: a unit turns on the
+    // spot, so these stay the same over the frames of a turn.
+    struct STurnFacing
+    {
+        bool Valid = false;
+        glm::vec3 ToTarget{0.0f};
+        glm::quat Rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        float YawDegrees = 0.0f;
+    };
+
     std::unique_ptr<Platform::CNavAgent> agent;
+    STurnFacing turnFacing;
     bool isRotationActive = false;
     glm::vec3 rotationTarget{0.0f};
     float rotationSpeed = 0.0f;
