@@ -77,9 +77,10 @@ bool CAnimator::Start(int stateId, float normalizedTime, float normalizedTransit
         m_reportedUnknownState = true;
         return false;
     }
-    const SState* left = FindState(m_current);
+    const SState* left = Playing();
     m_previous = m_current;
     m_current = stateId;
+    m_currentIndex = state - m_states.data();
     m_stateTime = normalizedTime * state->Length;
     m_transitionElapsed = 0.0f;
     m_transitionDuration =
@@ -98,13 +99,13 @@ void CAnimator::Update(float deltaSeconds)
 
 float CAnimator::NormalizedTime() const
 {
-    const SState* state = FindState(m_current);
+    const SState* state = Playing();
     return state != nullptr ? m_stateTime / state->Length : 0.0f;
 }
 
 float CAnimator::StateSpeed() const
 {
-    const SState* state = FindState(m_current);
+    const SState* state = Playing();
     return state != nullptr && state->SpeedParameter != 0 ? GetFloat(state->SpeedParameter) : 1.0f;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -95,6 +96,8 @@ private:
 
     bool Start(int stateId, float normalizedTime, float normalizedTransitionDuration);
     const SState* FindState(int stateId) const;
+    // The current state's entry, without a search: it is asked for every frame. Null before any played.
+    const SState* Playing() const { return m_currentIndex >= 0 ? &m_states[m_currentIndex] : nullptr; }
     void SetFlag(int id, bool value);
     // Tells the behaviours of the state left and the state entered, and of their sub-state
     // machines when the switch crosses from one to another.
@@ -106,6 +109,7 @@ private:
     std::vector<std::pair<int, int>> m_integers;
     std::vector<std::pair<int, bool>> m_triggers;
     int m_current = 0;
+    ptrdiff_t m_currentIndex = -1;  // of m_current in m_states, which only ever grows
     int m_previous = 0;
     float m_stateTime = 0.0f;
     float m_transitionElapsed = 0.0f;

@@ -10,7 +10,8 @@ struct SLifeToken
     bool Alive = true;
 };
 
-// A non-owning reference that reads as null once its target is destroyed.
+// A non-owning reference that reads as null once its target is destroyed. Main thread only, as the
+// objects are.
 template <typename T>
 class CHandle
 {
@@ -23,14 +24,13 @@ public:
         {
             m_target = target;
             m_token = target->LifeToken();
+            m_tokenSeen = target->LifeToken().get();
         }
     }
 
-    T* Get() const
-    {
-        const auto token = m_token.lock();
-        return token && token->Alive ? m_target : nullptr;
-    }
+    // Handles are read many times a frame: while the token has not expired the flag is read through
+    // the plain pointer, with no reference taken and dropped.
+    T* Get() const { return !m_token.expired() && m_tokenSeen->Alive ? m_target : nullptr; }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }
@@ -39,10 +39,12 @@ public:
     {
         m_target = nullptr;
         m_token.reset();
+        m_tokenSeen = nullptr;
     }
 
 private:
     T* m_target = nullptr;
     std::weak_ptr<SLifeToken> m_token;
+    const SLifeToken* m_tokenSeen = nullptr;  // what m_token points at; valid while it has not expired
 };
 }  // namespace Platform

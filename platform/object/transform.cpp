@@ -40,6 +40,14 @@ uint64_t CTransform::LastChangeOfChain() const
     return latest;
 }
 
+bool CTransform::AncestorsAreIdentity() const
+{
+    for (const CTransform* level = Parent(); level != nullptr; level = level->Parent())
+        if (!level->IsIdentity())
+            return false;
+    return true;
+}
+
 glm::vec3 CTransform::Position() const
 {
     const CTransform* parent = Parent();
@@ -47,7 +55,7 @@ glm::vec3 CTransform::Position() const
         return m_localPosition;
     if (m_worldPositionAt < LastChangeOfChain())
     {
-        m_worldPosition = parent->TransformPoint(m_localPosition);
+        m_worldPosition = AncestorsAreIdentity() ? m_localPosition : parent->TransformPoint(m_localPosition);
         m_worldPositionAt = s_lastChange;
     }
     return m_worldPosition;
@@ -60,7 +68,7 @@ glm::quat CTransform::Rotation() const
         return m_localRotation;
     if (m_worldRotationAt < LastChangeOfChain())
     {
-        m_worldRotation = parent->Rotation() * m_localRotation;
+        m_worldRotation = AncestorsAreIdentity() ? m_localRotation : parent->Rotation() * m_localRotation;
         m_worldRotationAt = s_lastChange;
     }
     return m_worldRotation;
@@ -75,15 +83,32 @@ glm::vec3 CTransform::LossyScale() const
 void CTransform::SetPosition(const glm::vec3& world)
 {
     const CTransform* parent = Parent();
-    m_localPosition = parent != nullptr ? parent->InverseTransformPoint(world) : world;
+    if (parent != nullptr && !AncestorsAreIdentity())
+    {
+        m_localPosition = parent->InverseTransformPoint(world);
+        Changed();
+        return;
+    }
+    m_localPosition = world;
     Changed();
+    // The world position is the one just set: the next read needs no chain walk.
+    m_worldPosition = world;
+    m_worldPositionAt = s_lastChange;
 }
 
 void CTransform::SetRotation(const glm::quat& world)
 {
     const CTransform* parent = Parent();
-    m_localRotation = parent != nullptr ? glm::inverse(parent->Rotation()) * world : world;
+    if (parent != nullptr && !AncestorsAreIdentity())
+    {
+        m_localRotation = glm::inverse(parent->Rotation()) * world;
+        Changed();
+        return;
+    }
+    m_localRotation = world;
     Changed();
+    m_worldRotation = world;
+    m_worldRotationAt = s_lastChange;
 }
 
 void CTransform::LookAt(const glm::vec3& target, const glm::vec3& up)

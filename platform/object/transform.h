@@ -74,6 +74,15 @@ private:
     void Changed() { m_changedAt = ++s_lastChange; }
     // The latest change of this transform and its ancestors.
     uint64_t LastChangeOfChain() const;
+    // Neither moves, turns nor scales what it holds.
+    bool IsIdentity() const
+    {
+        return m_localPosition == glm::vec3(0.0f) && m_localRotation == glm::quat(1.0f, 0.0f, 0.0f, 0.0f) &&
+               m_localScale == glm::vec3(1.0f);
+    }
+    // Every ancestor is an identity, as the containers of a scene mostly are: world values are then
+    // the local ones, with no walk of quaternions either way.
+    bool AncestorsAreIdentity() const;
 
     CObject& m_owner;
     glm::vec3 m_localPosition{0.0f};

@@ -72,8 +72,11 @@ void CWorld::ForEachActiveComponent(F&& f)
 
 void CWorld::LeaveWalks(CComponent& component)
 {
+    // A component is in each walk at most once. Searched from the end: pooled objects that come and
+    // go are mostly the ones that joined last, and the walks hold every active component.
     for (std::vector<CComponent*>* walk : {&m_activeComponents, &m_tickWalk, &m_lateTickWalk})
-        std::replace(walk->begin(), walk->end(), &component, static_cast<CComponent*>(nullptr));
+        if (const auto it = std::find(walk->rbegin(), walk->rend(), &component); it != walk->rend())
+            *it = nullptr;
     m_walksHaveHoles = true;
     CompactWalks();
 }

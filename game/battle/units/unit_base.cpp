@@ -48,7 +48,11 @@ bool CUnitBase::Init(CUnitManager& owner, const CConfigUnit& unitConfig, int uni
         return false;
     }
     for (IUnitComponent* component : components)
+    {
         component->Init(*this);
+        if (component->HasFrameWork())
+            steppedComponents.push_back(component);
+    }
 
     for (const SUnitStateConfig& stateConfig : config->States())
     {
@@ -71,7 +75,7 @@ void CUnitBase::UpdateUnit()
 {
     if (activeState != nullptr)
         activeState->Update();
-    for (IUnitComponent* component : components)
+    for (IUnitComponent* component : steppedComponents)
         component->UpdateComponent();
     blackboard.Position = Transform().Position();
     blackboard.IsDead = activeState != nullptr && activeState->Type() == EUnitState::Death;

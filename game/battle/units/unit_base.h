@@ -45,7 +45,7 @@ public:
     // movement or animator parts that every unit needs.
     bool Init(CUnitManager& owner, const CConfigUnit& unitConfig, int unitIndex);
 
-    // The per-frame step: the active state, then every component, then the blackboard.
+    // The per-frame step: the active state, then every component with work each frame, then the blackboard.
     void UpdateUnit();
     // Full health and attack, ambient sound, agent on, Idle.
     void StartBattle();
@@ -110,6 +110,7 @@ private:
     CUnitSound sound;
     CUnitMaterial material;
     std::vector<IUnitComponent*> components;
+    std::vector<IUnitComponent*> steppedComponents;  // those with work each frame
     CUnitMovement* movement = nullptr;
     CUnitAnimator* animator = nullptr;
     std::vector<CUnitShootPoint*> shootPoints;

@@ -13,8 +13,8 @@ void CUnitCollider::Init(CUnitBase& unit)
     radius = sphereCollider.Radius();
 }
 
-void CUnitCollider::UpdateComponent()
+glm::vec3 CUnitCollider::Position() const
 {
-    position = Transform().Position() + sphereCollider.Center();
+    return Transform().Position() + sphereCollider.Center();
 }
 }  // namespace Pexora

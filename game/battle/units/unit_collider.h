@@ -12,11 +12,12 @@ class IUnitCollider
 {
 public:
     virtual ~IUnitCollider() = default;
-    virtual const glm::vec3& Position() const = 0;
+    virtual glm::vec3 Position() const = 0;
     virtual float Radius() const = 0;
 };
 
-// The unit's sphere, on the "Unit" layer; its world centre follows the unit every frame.
+// The unit's sphere, on the "Unit" layer; its world centre is worked out from the unit's place when
+// asked, so it costs the frame nothing.
 class CUnitCollider : public CUnitComponent, public IUnitCollider
 {
 public:
@@ -24,14 +25,12 @@ public:
     void SetSphere(const glm::vec3& center, float radius) { sphereCollider.SetSphere(center, radius); }
 
     void Init(CUnitBase& unit) override;
-    void UpdateComponent() override;
 
-    const glm::vec3& Position() const override { return position; }
+    glm::vec3 Position() const override;
     float Radius() const override { return radius; }
 
 private:
     Platform::CCollider sphereCollider;
-    glm::vec3 position{0.0f};
     float radius = 0.0f;
 };
 }  // namespace Pexora

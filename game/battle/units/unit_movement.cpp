@@ -128,14 +128,18 @@ void CUnitMovement::UpdateRotation()
         isRotationActive = false;
         return;
     }
-    const glm::quat target = glm::quatLookAtLH(glm::normalize(toTarget), kUp);
+    if (!turnFacing.Valid || turnFacing.ToTarget != toTarget)
+    {
+        const glm::quat facing = glm::quatLookAtLH(glm::normalize(toTarget), kUp);
+        turnFacing = {true, toTarget, facing, YawDegrees(facing)};
+    }
     const glm::quat current = transform.Rotation();
-    if (std::abs(YawDegrees(current) - YawDegrees(target)) < kRotationToleranceDegrees)
+    if (std::abs(YawDegrees(current) - turnFacing.YawDegrees) < kRotationToleranceDegrees)
     {
         isRotationActive = false;
         return;
     }
     const float share = rotationSpeed * static_cast<float>(World().Clock().DeltaTime());
-    transform.SetRotation(glm::slerp(current, target, VelmoEngine::CMath::Clamp01(share)));
+    transform.SetRotation(glm::slerp(current, turnFacing.Rotation, VelmoEngine::CMath::Clamp01(share)));
 }
 }  // namespace Pexora

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
 #include "game/battle/units/unit_component.h"
@@ -26,6 +27,7 @@ public:
     static constexpr Platform::ENavAvoidanceQuality kAvoidanceQuality = Platform::ENavAvoidanceQuality::Low;
 
     void Init(CUnitBase& unit) override;
+    bool HasFrameWork() const override { return true; }
     void UpdateComponent() override;
 
     void SetSpeed(float speed);
@@ -55,7 +57,18 @@ private:
     // GetRemainingDistance, exact where it may be below limit, else some value above limit.
     float RemainingDistanceWithin(float limit) const;
 
+    // The facing toward the turn's target from where the unit stands, and its yaw: a unit turns on the
+    // spot, so these stay the same over the frames of a turn.
+    struct STurnFacing
+    {
+        bool Valid = false;
+        glm::vec3 ToTarget{0.0f};
+        glm::quat Rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        float YawDegrees = 0.0f;
+    };
+
     std::unique_ptr<Platform::CNavAgent> agent;
+    STurnFacing turnFacing;
     bool isRotationActive = false;
     glm::vec3 rotationTarget{0.0f};
     float rotationSpeed = 0.0f;

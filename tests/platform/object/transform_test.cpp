@@ -71,4 +71,26 @@ TEST_F(TransformTest, WorldValuesFollowANewParent)
     ExpectNear(leaf.Transform().Position(), {10.0f, 0.0f, -2.0f});
     ExpectNear(leaf.Transform().LocalPosition(), {10.0f, 0.0f, -2.0f});
 }
+
+// Under ancestors that neither move, turn nor scale, world values are set as local ones; they must still
+// follow once an ancestor does change.
+TEST_F(TransformTest, WorldValuesSetUnderIdentityAncestorsFollowTheirLaterChange)
+{
+    child.Transform().SetLocalPosition(glm::vec3(0.0f));
+    const glm::quat turn = glm::angleAxis(glm::half_pi<float>(), kUp);
+    leaf.Transform().SetPosition({3.0f, 0.0f, 0.0f});
+    leaf.Transform().SetRotation(turn);
+    ExpectNear(leaf.Transform().LocalPosition(), {3.0f, 0.0f, 0.0f});
+    ExpectNear(leaf.Transform().Forward(), {1.0f, 0.0f, 0.0f});
+
+    root.Transform().SetLocalRotation(turn);
+    ExpectNear(leaf.Transform().Position(), {0.0f, 0.0f, -3.0f});
+    ExpectNear(leaf.Transform().Forward(), {0.0f, 0.0f, -1.0f});
+
+    leaf.Transform().SetPosition({3.0f, 0.0f, 0.0f});
+    leaf.Transform().SetRotation(turn);
+    ExpectNear(leaf.Transform().LocalPosition(), {0.0f, 0.0f, 3.0f});
+    ExpectNear(leaf.Transform().Position(), {3.0f, 0.0f, 0.0f});
+    ExpectNear(leaf.Transform().Forward(), {1.0f, 0.0f, 0.0f});
+}
 }  // namespace

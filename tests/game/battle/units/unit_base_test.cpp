@@ -3,6 +3,7 @@
 #include "game/battle/board/arena_generator.h"
 #include "game/battle/effects/particle_system.h"
 #include "game/battle/units/unit_animator.h"
+#include "game/battle/units/unit_collider.h"
 #include "game/battle/units/unit_movement.h"
 #include "platform/animation/animator.h"
 #include "tests/common/log_capture.h"
@@ -129,6 +130,17 @@ TEST_F(UnitBaseTest, ProjectilesStartAtTheShootPointOrTheUnitItself)
     const glm::vec3 offset = ranged->GetShootPoint() - ranged->Blackboard().Position;
     EXPECT_GT(offset.y, 0.0f);
     EXPECT_GT(offset.z, 0.0f) << "in front of a player unit";
+}
+
+// The sphere's centre is read off the unit's place, so it is right at once, before any frame steps.
+TEST_F(UnitBaseTest, ColliderCentreFollowsTheUnitAtOnce)
+{
+    CUnitBase* melee = Spawn(EUnit::Melee_01, ETeam::Player);
+    const CUnitCollider* collider = melee->GetComponent<CUnitCollider>();
+    ASSERT_NE(collider, nullptr);
+    const glm::vec3 place(1.5f, 0.0f, -2.0f);
+    melee->SetPosition(place);
+    EXPECT_EQ(collider->Position(), place + glm::vec3(0.0f, collider->Radius(), 0.0f));
 }
 
 TEST_F(UnitBaseTest, SavedRecordsOfTheBoardAndTheInventory)
