@@ -29,7 +29,10 @@ void CMenuUnlockedUnitReward::Init(CMenuUnlockedUnit& owner)
         Platform::CRectTransform& rect = Platform::CRectTransform::Of(image->Object());
         rect.SetSize(rect.Size() * kImageScale);
     }
-    label.SetText("+" + std::to_string(currency.Value));
+    // Appended rather than "+" + text: GCC 12 at -O3 reports a false -Wrestrict on the latter.
+    std::string text(1, '+');
+    text += std::to_string(currency.Value);
+    label.SetText(text);
     Object().SetActive(true);
 }
 }  // namespace Pexora
