@@ -137,7 +137,9 @@ void BuildGameController(Platform::CObject& root)
 {
     root.World().Instantiate(kStatusLabelsLayout, &root);
     AddChild<CGameSystemManager>(root, "GameSystemManager");
-    AddChild<CMenuManager>(root, "MenuManager")->menusPrefabs = GameMenuTemplates();
+    // Menus without a canvas of their own are laid out and drawn on the manager's.
+    Platform::CObject* menus = root.World().Instantiate(kMenusLayout, &root);
+    menus->AddComponent<CMenuManager>()->menusPrefabs = GameMenuTemplates();
     root.World().Instantiate(kGameScreenLayout, &root);
     root.World().Instantiate("Hud/ArenaInventory", &root);
     CInputController* input = AddChild<CInputController>(root, "InputController");

@@ -4,6 +4,7 @@ namespace Pexora
 {
 // Paths of the heads-up display's layout files under resources/Layouts, without ".json".
 inline constexpr const char* kGameScreenLayout = "Hud/GameScreen";
+inline constexpr const char* kMenusLayout = "Hud/Menus";
 inline constexpr const char* kTooltipLayout = "Hud/Tooltip";
 inline constexpr const char* kLoadingScreenLayout = "Hud/LoadingScreen";
 inline constexpr const char* kMarkerLayout = "Hud/Marker";

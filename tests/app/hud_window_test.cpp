@@ -7,6 +7,9 @@
 #include <string>
 
 #include "app/application.h"
+#include "game/interface/arena/menu_arena_button_fight.h"
+#include "game/interface/menu_arena.h"
+#include "game/interface/menu_manager.h"
 #include "game/interface/screen/game_screen.h"
 #include "game/interface/screen/ui_currency.h"
 #include "game/interface/ui_game_version.h"
@@ -64,6 +67,7 @@ struct SHudRun
     float LoadingAlphaLast = -1.0f;
     bool TooltipShown = false;
     std::string TooltipText;
+    Platform::SRect FightRect;  // the arena menu's Fight button [Units: screen points, origin lower left]
 };
 
 // A new player's first arena in a window, no scripted player, the HUD on or switched off.
@@ -114,6 +118,9 @@ protected:
             base->Tooltip()->Object().GetComponentInChildren<Platform::CCanvas>(true);
         run.TooltipShown = tooltipCanvas != nullptr && tooltipCanvas->Enabled();
         run.TooltipText = base->Tooltip()->tooltipText.Text();
+        if (const CMenuArena* arena = game->MenuManager()->GetMenu<CMenuArena>(ToInt(EMenuId::Arena)))
+            if (const auto* fight = arena->Object().GetComponentInChildren<CMenuArenaButtonFight>())
+                run.FightRect = ScreenRect(fight->Object());
         const std::vector<CUiCurrency*>& counters = game->GameScreen()->Currencies();
         for (size_t i = 0; i < counters.size() && i < run.Counters.size(); ++i)
         {
@@ -207,6 +214,23 @@ TEST_F(HudWindowTest, TheWindowShowsTheCountersWithThePlayersCurrencyAtTheTopOfT
         EXPECT_FALSE(counter.SafeArea.IsEmpty());
     }
     EXPECT_LT(hud.Counters[0].Rect.Center().x, width * 0.5f) << "coins left of the middle";
+
+    // The arena menu draws on the menus' canvas: the Fight button sits bottom right, in the window, drawn
+    // in its green.
+    const Platform::SRect& fight = hud.FightRect;
+    EXPECT_FALSE(fight.IsEmpty()) << "the Fight button is laid out on a canvas";
+    EXPECT_GE(fight.Min.x, 0.0f);
+    EXPECT_LE(fight.Max.x, width);
+    EXPECT_GE(fight.Min.y, 0.0f);
+    EXPECT_LT(fight.Max.y, height * 0.5f) << "in the lower half";
+    EXPECT_GT(fight.Center().x, width * 0.5f) << "right of the middle";
+    const Platform::SImage& image = *hud.Image;
+    const int x = static_cast<int>(fight.Center().x);
+    const int row = image.Height - 1 - static_cast<int>(fight.Min.y + 8.0f);
+    const size_t at =
+        (static_cast<size_t>(row) * static_cast<size_t>(image.Width) + static_cast<size_t>(x)) * 4;
+    EXPECT_GT(image.Rgba[at + 1], image.Rgba[at]) << "the button's green is drawn there";
+    EXPECT_GT(image.Rgba[at + 1], image.Rgba[at + 2]);
     EXPECT_GT(hud.Counters[1].Rect.Center().x, width * 0.5f) << "crystals right of it";
 }
 

@@ -177,8 +177,10 @@ protected:
 TEST_F(MenusScreenshotTest, EachMenuIsDrawnWithItsLabelWhereItsLayoutPutsIt)
 {
     SPixelRect none;
-    const std::optional<Platform::SImage> arena =
-        Shot("arena", (scratch.Path() / "data-arena").string(), {}, {}, none);
+    // The bare arena: its own menu switched off, so no label of it stands where a checked one lies.
+    const std::optional<Platform::SImage> arena = Shot(
+        "arena", (scratch.Path() / "data-arena").string(),
+        [](CGameController& game) { game.MenuManager()->Object().SetActive(false); }, {}, none);
     ASSERT_TRUE(arena);
 
     const struct

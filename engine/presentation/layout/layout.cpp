@@ -131,9 +131,11 @@ private:
         glm::vec2 anchorMax{0.5f};
         glm::vec2 pivot{0.5f};
         glm::vec2 position{0.0f};
-        glm::vec2 size{100.0f};
         f.Field("anchorMin", anchorMin);
         f.Field("anchorMax", anchorMax);
+        // Unsized, a stretched side fills its parent exactly; only a fixed side gets a default length.
+        glm::vec2 size =
+            glm::mix(glm::vec2(100.0f), glm::vec2(0.0f), glm::vec2(glm::notEqual(anchorMin, anchorMax)));
         f.Field("pivot", pivot);
         f.Field("position", position);
         f.Field("size", size);

@@ -210,3 +210,32 @@ TEST_F(LayoutTest, ScrollViewFindsItsContentWhereverItLies)
     EXPECT_EQ(scroll->Movement(), Platform::EScrollMovement::Clamped);
 }
 }  // namespace
+
+// An unsized node fills its parent along the sides it stretches and keeps a default length along fixed
+// ones, so a bar's background and fill cover the bar rather than overhang it.
+TEST_F(LayoutTest, UnsizedNodeFillsItsParentAlongStretchedSides)
+{
+    const struct
+    {
+        const char* Rect;
+        glm::vec2 Size;
+    } cases[] = {
+        {R"({"anchorMin": [0, 0], "anchorMax": [1, 1]})", glm::vec2(0.0f)},
+        {R"({"anchorMin": [0, 0.5], "anchorMax": [1, 0.5]})", glm::vec2(0.0f, 100.0f)},
+        {R"({"anchorMin": [0.5, 0], "anchorMax": [0.5, 1]})", glm::vec2(100.0f, 0.0f)},
+        {R"({})", glm::vec2(100.0f)},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.Rect);
+        const auto error = VelmoEngine::CLayoutLibrary::Register(
+            kFile, std::string(R"({"root": {"name": "Test", "rect": {"size": [96, 16]},
+                "children": [{"name": "Fill", "rect": )") +
+                       c.Rect + "}]}}");
+        ASSERT_FALSE(error) << *error;
+        Platform::CObject* bar = world.Instantiate("Menus/Test");
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(bar->FindChild("Fill")->GetComponent<Platform::CRectTransform>()->SizeDelta(), c.Size);
+        Platform::CTemplateRegistry::Unregister("Menus/Test");
+    }
+}
