@@ -52,6 +52,7 @@ protected:
             ASSERT_TRUE(text) << file;
             ASSERT_FALSE(VelmoEngine::CLayoutLibrary::Register(file, *text)) << file;
         }
+        rig.reset();  // one world at a time: the old arena goes before the next is made
         rig = std::make_unique<CArenaRig>();
         rig->Progress().SetLevel(CMenuArenaInventory::kOpenLevel);
         for (const SUnit& unit : inventory)
