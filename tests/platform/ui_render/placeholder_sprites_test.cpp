@@ -22,7 +22,8 @@ TEST(PlaceholderSpritesTest, TheSpritesTheDesignerDataNamesAreDrawn)
     }
     EXPECT_EQ(catalogue.Find(Platform::SpriteIdOf("Sprites/Units/Melee_21")), nullptr);
     EXPECT_NE(catalogue.Find(Platform::SpriteId(Platform::EPlaceholderSprite::Coin)), nullptr);
-    EXPECT_EQ(Platform::FindPlaceholderSprite("Coin"), Platform::SpriteId(Platform::EPlaceholderSprite::Coin));
+    EXPECT_EQ(Platform::FindPlaceholderSprite("Coin"),
+              Platform::SpriteId(Platform::EPlaceholderSprite::Coin));
     EXPECT_EQ(Platform::FindPlaceholderSprite("Sprites/Units/Melee_21"), std::nullopt);
 }
 }  // namespace

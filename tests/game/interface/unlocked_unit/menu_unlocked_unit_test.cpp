@@ -44,7 +44,8 @@ protected:
     {
         SCOPED_TRACE(EnumName(unit));
         EXPECT_EQ(popup->Unit(), unit);
-        EXPECT_EQ(popup->icon.Sprite(), Platform::SpriteIdOf(ShippedResources().Units().GetConfig(unit)->Image()));
+        EXPECT_EQ(popup->icon.Sprite(),
+                  Platform::SpriteIdOf(ShippedResources().Units().GetConfig(unit)->Image()));
         const EUnit lower = static_cast<EUnit>(ToInt(unit) - 1);
         for (const EStatistic type : {EStatistic::Attack, EStatistic::Health})
             EXPECT_EQ(IncreaseShown(type), Statistic(unit, type) - Statistic(lower, type)) << EnumName(type);
@@ -76,10 +77,10 @@ TEST_F(UnlockedUnitTest, TheRewardIsPaidOnceAfterAFinishedAdAndAFailedAdLeavesTh
     rig.Step();
     const SCurrencySerialized reward =
         ShippedResources().Rewards().GetConfig(EReward::UnlockedUnit)->Currencies().front();
-    const auto total = [this, &reward]
-    { return rig.playerData.Currency().GetCurrency(reward.Id).Value; };
+    const auto total = [this, &reward] { return rig.playerData.Currency().GetCurrency(reward.Id).Value; };
     const int before = total();
-    Platform::CClickable* claim = popup->Object().FindChild("Card/Claim")->GetComponent<Platform::CClickable>();
+    Platform::CClickable* claim =
+        popup->Object().FindChild("Card/Claim")->GetComponent<Platform::CClickable>();
 
     claim->OnClick().Invoke();
     ASSERT_EQ(rig.ads.Sources, std::vector<EAdSourceRewarded>{EAdSourceRewarded::UnlockedUnit});
