@@ -14,6 +14,12 @@ struct SInterfaceAnalytics
     std::function<void(EUnit unit, bool ad)> BuyUnit;
     // "TakeExtraFreeUnits": whether the offer was taken and whether an ad paid for it.
     std::function<void(bool offerTaken, bool adUsed)> TakeExtraFreeUnits;
+    // "SupportPack": whether the pack was given and whether both ads were watched.
+    std::function<void(bool offerTaken, bool adUsed)> SupportPack;
+    // "RandomAntForFree": whether the ant was rolled.
+    std::function<void(bool adUsed)> RandomAntForFree;
+    // "BonusReward": whether the coins were taken.
+    std::function<void(bool offerTaken)> BonusReward;
 
     template <typename THook, typename... Args>
     static void Call(const THook& hook, Args&&... args)

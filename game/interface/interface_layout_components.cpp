@@ -13,6 +13,7 @@
 #include "game/interface/arena/menu_arena_button_home.h"
 #include "game/interface/arena/menu_arena_button_unit.h"
 #include "game/interface/arena/menu_arena_button_unit_currency.h"
+#include "game/interface/arena_offers/arena_offers_layout_components.h"
 #include "game/interface/arena_wheel/menu_arena_wheel.h"
 #include "game/interface/arena_wheel/menu_arena_wheel_arrow.h"
 #include "game/interface/arena_wheel/menu_arena_wheel_button_claim.h"
@@ -597,12 +598,14 @@ void RegisterInterfaceLayoutComponents()
     CLayoutComponentRegistry::Register<CMenuUnlockedUnitReward>("CMenuUnlockedUnitReward",
                                                                 BindUnlockedUnitReward);
     CLayoutComponentRegistry::Register<CUiStatisticIncrease>("CUiStatisticIncrease", BindStatisticIncrease);
+    RegisterArenaOffersLayoutComponents();
 }
 
 void UnregisterInterfaceLayoutComponents()
 {
     for (const char* type : kTypes)
         CLayoutComponentRegistry::Unregister(type);
+    UnregisterArenaOffersLayoutComponents();
     VelmoEngine::CLayoutBuiltins::SetTextTranslation({});
 }
 }  // namespace Pexora

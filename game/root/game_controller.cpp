@@ -8,6 +8,7 @@
 #include "game/root/game_arena_services.h"
 #include "game/root/game_rewarded_ads.h"
 
+#include "game/interface/arena_offers/arena_offers.h"
 #include "game/interface/inventory/menu_arena_inventory.h"
 #include "game/interface/menu_manager.h"
 #include "game/interface/screen/game_screen.h"
@@ -132,7 +133,11 @@ void CGameController::Init()
          .Ads = rewardedAds.get(),
          .Analytics = {.BuyUnit = [](EUnit unit, bool ad) { CAnalytics::BuyUnit(unit, ad); },
                        .TakeExtraFreeUnits = [](bool offerTaken, bool adUsed)
-                       { CAnalytics::TakeExtraFreeUnits(offerTaken, adUsed); }},
+                       { CAnalytics::TakeExtraFreeUnits(offerTaken, adUsed); },
+                       .SupportPack = [](bool offerTaken, bool adUsed)
+                       { CAnalytics::SupportPack(offerTaken, adUsed); },
+                       .RandomAntForFree = [](bool adUsed) { CAnalytics::RandomAntForFree(adUsed); },
+                       .BonusReward = [](bool offerTaken) { CAnalytics::BonusReward(offerTaken); }},
          .ArenaWheelSpeed = remote.GetValue(ERemoteConfigKey::ArenaWheelSpeed).IntValue,
          .ArenaWheelPaid = [](int multiplier, bool ad) { CAnalytics::ArenaWheel(multiplier, ad); },
          .Screen = gameScreen,
@@ -184,6 +189,8 @@ void CGameController::RegisterArena(CBaseGame& baseGame)
                          *dailyChallengesManager, *gameSystemManager, physicsWorld, std::move(hooks));
     context.BuildOverlays = [](Platform::CObject& arena)
     { arena.World().Instantiate(kUnitOverlaysTemplate, &arena); };
+    context.BuildExtensions = [this](Platform::CObject& arena)
+    { BuildArenaOffers(arena, *menuManager, floatingHandManager); };
     // The drawer is the game's own; the test arenas run without one.
     context.Inventory = arenaInventory;
     CArenaScene::Register(context);

@@ -15,6 +15,9 @@ std::vector<VelmoEngine::CMenuReference> GameMenuTemplates()
         {"Menus/World", ToInt(EMenuId::World)},
         {"Menus/MainPanel", ToInt(EMenuId::MainPanel)},
         {"Menus/DailyChallenges", ToInt(EMenuId::DailyChallenge)},
+        {"Menus/SupportPack", ToInt(EMenuId::SupportPack)},
+        {"Menus/AntForFree", ToInt(EMenuId::AntForFree)},
+        {"Menus/BonusIncome", ToInt(EMenuId::BonusIncome)},
     };
 }
 }  // namespace Pexora

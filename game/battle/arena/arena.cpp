@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/battle/arena/arena_extension.h"
 #include "game/battle/arena/arena_level_controller.h"
 #include "game/battle/arena/arena_overlay.h"
 #include "game/battle/arena/arena_services.h"
@@ -48,7 +49,17 @@ bool CArena::Init()
     Object().GetComponentsInChildren(overlays, true);
     for (IArenaOverlay* overlay : overlays)
         overlay->InitOverlay(*this);
+    Object().GetComponentsInChildren(extensions, true);
+    for (IArenaExtension* extension : extensions)
+        extension->InitExtension(*this);
     return true;
+}
+
+void CArena::OnTeardown()
+{
+    for (IArenaExtension* extension : extensions)
+        extension->ReleaseExtension();
+    extensions.clear();
 }
 
 void CArena::Release()

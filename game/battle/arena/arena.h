@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "game/battle/arena/arena_context.h"
 #include "platform/object/component.h"
 
@@ -13,6 +15,7 @@ class CArenaNavMesh;
 class CParticleSystemManager;
 class CProjectileManager;
 class CUnitManager;
+class IArenaExtension;
 class IArenaServices;
 
 // The root of the arena scene: owns the board, the generated surroundings and their navigation surface,
@@ -45,6 +48,9 @@ public:
     CProjectileManager& ProjectileManager() const { return *projectileManager; }
     CArenaLevelController& LevelController() const { return *levelController; }
 
+protected:
+    void OnTeardown() override;
+
 private:
     SArenaContext context;
     CArenaNavMesh* navMesh = nullptr;
@@ -55,5 +61,6 @@ private:
     CParticleSystemManager* particleManager = nullptr;
     CProjectileManager* projectileManager = nullptr;
     CArenaLevelController* levelController = nullptr;
+    std::vector<IArenaExtension*> extensions;
 };
 }  // namespace Pexora

@@ -58,6 +58,8 @@ struct SArenaContext
     // Puts the interface that hangs over the units (health bars, damage numbers, tier badges) below the
     // arena object while it is built; none in a bare arena.
     std::function<void(Platform::CObject& arena)> BuildOverlays;
+    // Puts the offers that appear on the board (their arena extensions) below the arena object.
+    std::function<void(Platform::CObject& arena)> BuildExtensions;
 };
 
 // The context of an arena in the running game, every game-wide part present but the inventory drawer,

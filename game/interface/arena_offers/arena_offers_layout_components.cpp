@@ -1,0 +1,162 @@
+#include "game/interface/arena_offers/arena_offers_layout_components.h"
+
+#include <string_view>
+
+#include "engine/presentation/layout/layout_component_registry.h"
+#include "engine/presentation/layout/layout_fields.h"
+#include "game/interface/ant_for_free/menu_ant_for_free.h"
+#include "game/interface/ant_for_free/menu_ant_for_free_claim_button.h"
+#include "game/interface/ant_for_free/menu_ant_for_free_pool.h"
+#include "game/interface/ant_for_free/menu_ant_for_free_pool_unit.h"
+#include "game/interface/bonus_income/menu_bonus_income.h"
+#include "game/interface/bonus_income/menu_bonus_income_claim_button.h"
+#include "game/interface/bonus_income/menu_bonus_income_reward_visual.h"
+#include "game/interface/buttons/on_click_action_button.h"
+#include "game/interface/interface_layout_components.h"
+#include "game/interface/support_pack/menu_support_pack.h"
+#include "game/interface/support_pack/menu_support_pack_ad_button.h"
+#include "game/interface/support_pack/menu_support_pack_crystals_button.h"
+#include "game/interface/ui_number.h"
+#include "game/interface/widgets/ui_coins.h"
+#include "game/interface/widgets/ui_unit.h"
+#include "platform/core/format.h"
+#include "platform/object/object.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+
+namespace Pexora
+{
+namespace
+{
+using VelmoEngine::CLayoutComponentRegistry;
+using VelmoEngine::CLayoutFields;
+
+const char* const kTypes[] = {"CMenuSupportPack",
+                              "CMenuSupportPackAdButton",
+                              "CMenuSupportPackCrystalsButton",
+                              "CMenuAntForFree",
+                              "CMenuAntForFreePool",
+                              "CMenuAntForFreePoolUnit",
+                              "CMenuAntForFreeClaimButton",
+                              "CMenuBonusIncome",
+                              "CMenuBonusIncomeClaimButton",
+                              "CMenuBonusIncomeRewardVisual"};
+
+void Text(const CLayoutFields& f, std::string_view key, VelmoEngine::CUiText& out)
+{
+    Platform::CText* text = nullptr;
+    f.Component(key, text);
+    out.SetTextElement(text);
+}
+
+void Image(const CLayoutFields& f, std::string_view key, VelmoEngine::CUiImage& out)
+{
+    Platform::CImage* image = nullptr;
+    f.Component(key, image);
+    if (image != nullptr)
+        out.Init(image);
+}
+
+// The ad icon and the label that makes room for it.
+void AdClaimLook(const CLayoutFields& f, CAdClaimLook& look, VelmoEngine::CUiText& text)
+{
+    Image(f, "icon", look.icon);
+    Text(f, "text", text);
+    if (Platform::CObject* node = f.Node("text"))
+        look.textRect = &Platform::CRectTransform::Of(*node);
+}
+
+void BindSupportPack(CMenuSupportPack& c, const CLayoutFields& f)
+{
+    BindMenuPexora(c, f);
+    f.Component("crystalsButton", c.crystalsButton);
+    f.Component("adButton", c.adButton);
+    f.Component("bestUnit", c.bestUnit);
+    f.Component("coinsBonus", c.coinsBonus);
+}
+
+void BindAntForFree(CMenuAntForFree& c, const CLayoutFields& f)
+{
+    BindMenuPexora(c, f);
+    f.Component("pool", c.pool);
+    f.Component("claimButton", c.claimButton);
+}
+
+void BindAntForFreePool(CMenuAntForFreePool& c, const CLayoutFields& f)
+{
+    // The menu always offers a basic, a middle and a best ant.
+    if (f.Components("candidates", c.candidates) != CMenuAntForFreePool::antCount)
+        f.Fail(Platform::Format("\"candidates\" must list the {0} candidate cards",
+                                CMenuAntForFreePool::antCount));
+}
+
+void BindBonusIncome(CMenuBonusIncome& c, const CLayoutFields& f)
+{
+    BindMenuPexora(c, f);
+    f.Component("claimButton", c.claimButton);
+    f.Component("reward", c.reward);
+}
+}  // namespace
+
+void RegisterArenaOffersLayoutComponents()
+{
+    CLayoutComponentRegistry::Register<CMenuSupportPack>("CMenuSupportPack", BindSupportPack);
+    CLayoutComponentRegistry::Register<CMenuSupportPackAdButton>(
+        "CMenuSupportPackAdButton",
+        [](CMenuSupportPackAdButton& c, const CLayoutFields& f)
+        {
+            Image(f, "icon", c.icon);
+            Text(f, "text", c.text);
+            f.Component("button", c.button);
+        });
+    CLayoutComponentRegistry::Register<CMenuSupportPackCrystalsButton>(
+        "CMenuSupportPackCrystalsButton",
+        [](CMenuSupportPackCrystalsButton& c, const CLayoutFields& f)
+        {
+            Text(f, "price", c.price);
+            f.Component("button", c.button);
+        });
+    CLayoutComponentRegistry::Register<CMenuAntForFree>("CMenuAntForFree", BindAntForFree);
+    CLayoutComponentRegistry::Register<CMenuAntForFreePool>("CMenuAntForFreePool", BindAntForFreePool);
+    CLayoutComponentRegistry::Register<CMenuAntForFreePoolUnit>(
+        "CMenuAntForFreePoolUnit",
+        [](CMenuAntForFreePoolUnit& c, const CLayoutFields& f)
+        {
+            f.Component("card", c.card);
+            f.Component("canvasGroup", c.canvasGroup);
+            if (Platform::CObject* node = f.Node("wrapper"))
+                c.wrapper = &Platform::CRectTransform::Of(*node);
+        });
+    CLayoutComponentRegistry::Register<CMenuAntForFreeClaimButton>(
+        "CMenuAntForFreeClaimButton",
+        [](CMenuAntForFreeClaimButton& c, const CLayoutFields& f)
+        {
+            AdClaimLook(f, c.look, c.text);
+            f.Component("button", c.button);
+        });
+    CLayoutComponentRegistry::Register<CMenuBonusIncome>("CMenuBonusIncome", BindBonusIncome);
+    CLayoutComponentRegistry::Register<CMenuBonusIncomeClaimButton>(
+        "CMenuBonusIncomeClaimButton",
+        [](CMenuBonusIncomeClaimButton& c, const CLayoutFields& f)
+        {
+            AdClaimLook(f, c.look, c.text);
+            f.Component("button", c.button);
+        });
+    CLayoutComponentRegistry::Register<CMenuBonusIncomeRewardVisual>(
+        "CMenuBonusIncomeRewardVisual",
+        [](CMenuBonusIncomeRewardVisual& c, const CLayoutFields& f)
+        {
+            f.Component("label", c.label);
+            if (Platform::CObject* source = f.Node("particleSource"))
+                c.particleSource = &source->Transform();
+        });
+}
+
+void UnregisterArenaOffersLayoutComponents()
+{
+    for (const char* type : kTypes)
+        CLayoutComponentRegistry::Unregister(type);
+}
+}  // namespace Pexora
