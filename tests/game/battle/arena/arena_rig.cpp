@@ -97,7 +97,10 @@ CArenaRig::CArenaRig(bool layoutMenus)
         menus->menusPrefabs = {{"Menus/Arena", ToInt(EMenuId::Arena)},
                                {"Menus/EarnExtraUnits", ToInt(EMenuId::EarnExtraUnits)},
                                {"Menus/ArenaWheel", ToInt(EMenuId::ArenaWheel)},
-                               {"Menus/UnlockedUnit", ToInt(EMenuId::UnlockedUnit)}};
+                               {"Menus/UnlockedUnit", ToInt(EMenuId::UnlockedUnit)},
+                               {"Menus/SupportPack", ToInt(EMenuId::SupportPack)},
+                               {"Menus/AntForFree", ToInt(EMenuId::AntForFree)},
+                               {"Menus/BonusIncome", ToInt(EMenuId::BonusIncome)}};
         menuContext.GameSystems = gameSystems;
         menuContext.Resources = &ArenaResources();
         menuContext.Economy = &economy;
