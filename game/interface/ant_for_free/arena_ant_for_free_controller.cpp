@@ -12,6 +12,14 @@
 
 namespace Pexora
 {
+namespace
+{
+bool IsWaitOver(const CPlayerDataManager& playerData, const CConfigAntForFree& config, int64_t now)
+{
+    return playerData.Other().AntForFreeLastTime() + config.WaitTime() < now;
+}
+}  // namespace
+
 void CArenaAntForFreeController::InitExtension(CArena& owner)
 {
     arena = &owner;
@@ -101,7 +109,13 @@ void CArenaAntForFreeController::OnMenuCloseEnd(VelmoEngine::CMenuBase& /*menu*/
 
 bool CArenaAntForFreeController::IsEggDue(int64_t now) const
 {
-    return playerDataManager->Other().AntForFreeLastTime() + config->WaitTime() < now;
+    return IsWaitOver(*playerDataManager, *config, now);
+}
+
+bool CArenaAntForFreeController::IsAvailable(const CPlayerDataManager& playerData,
+                                             const CConfigAntForFree& config, int64_t now)
+{
+    return playerData.Progress().Level() >= config.UnlockLevel() && IsWaitOver(playerData, config, now);
 }
 
 void CArenaAntForFreeController::Tick()

@@ -34,6 +34,10 @@ public:
     void TryOpenMenu();
     // The wait since the last egg is over at that time.
     bool IsEggDue(int64_t now) const;
+    // Whether the offer is there for the player at that time: unlocked and the wait over (for a tray
+    // icon, which then opens it through CMenuManager::OpenAntForFree).
+    static bool IsAvailable(const CPlayerDataManager& playerData, const CConfigAntForFree& config,
+                            int64_t now);
 
 protected:
     void Tick() override;

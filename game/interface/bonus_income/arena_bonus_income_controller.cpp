@@ -17,7 +17,12 @@ namespace Pexora
 namespace
 {
 constexpr int kHandSortingOrder = 50;
+
+bool IsIntervalOver(const CPlayerDataManager& playerData, const CConfigBonusIncome& config, int64_t now)
+{
+    return playerData.Other().LastBonusIncomeTime() + config.TimeIntervalInSeconds() < now;
 }
+}  // namespace
 
 void CArenaBonusIncomeController::InitExtension(CArena& owner)
 {
@@ -69,7 +74,14 @@ void CArenaBonusIncomeController::TrySetActive(int level)
 
 bool CArenaBonusIncomeController::CanSpawnUnit(int64_t currentTime) const
 {
-    return playerDataManager->Other().LastBonusIncomeTime() + config->TimeIntervalInSeconds() < currentTime;
+    return IsIntervalOver(*playerDataManager, *config, currentTime);
+}
+
+bool CArenaBonusIncomeController::IsAvailable(const CPlayerDataManager& playerData,
+                                              const CConfigBonusIncome& config, int64_t currentTime)
+{
+    return playerData.Progress().Level() >= config.UnlockLevel() &&
+           IsIntervalOver(playerData, config, currentTime);
 }
 
 void CArenaBonusIncomeController::Tick()

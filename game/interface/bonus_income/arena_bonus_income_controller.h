@@ -34,6 +34,10 @@ public:
     void ReleaseExtension() override;
 
     bool CanSpawnUnit(int64_t currentTime) const;
+    // Whether the offer is there for the player at that time: unlocked and the interval over (for a
+    // tray icon, which then opens it through CMenuManager::OpenBonusIncome).
+    static bool IsAvailable(const CPlayerDataManager& playerData, const CConfigBonusIncome& config,
+                            int64_t currentTime);
     // The balloon's tap.
     void OpenMenu();
     // The balloon left: its hands go back.

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "game/interface/ant_for_free/arena_ant_for_free_controller.h"
 #include "game/interface/bonus_income/arena_bonus_income_controller.h"
 #include "game/interface/bonus_income/arena_bonus_income_unit.h"
 #include "game/interface/bonus_income/menu_bonus_income.h"
@@ -107,5 +110,25 @@ TEST_F(ArenaBonusIncomeTest, AWatchedAdGivesTheCoinsAndCloses)
     ASSERT_TRUE(rig.StepUntil([this] { return !menu->IsActive(); }, 60));
     EXPECT_TRUE(Logged("BonusReward taken"));
     EXPECT_EQ(rig.world.Clock().TimeScale(), 1.0);
+}
+
+// What a tray icon reads: both offers from their unlock level, once their wait is over.
+TEST_F(ArenaBonusIncomeTest, TheOffersAreAvailableFromTheirLevelOnceTheirWaitIsOver)
+{
+    const CResources& resources = PexoraTest::ArenaResources();
+    const int64_t now = CTime::GetTime();
+    rig.playerData.Other().SetLastBonusIncomeTime(now);
+    rig.playerData.Other().SetAntForFreeLastTime(now);
+    rig.Progress().SetLevel(resources.AntForFree().UnlockLevel());
+    const int64_t later =
+        now + std::max(resources.BonusIncome().TimeIntervalInSeconds(), resources.AntForFree().WaitTime()) +
+        1;
+    EXPECT_FALSE(CArenaBonusIncomeController::IsAvailable(rig.playerData, resources.BonusIncome(), now));
+    EXPECT_FALSE(CArenaAntForFreeController::IsAvailable(rig.playerData, resources.AntForFree(), now));
+    EXPECT_TRUE(CArenaBonusIncomeController::IsAvailable(rig.playerData, resources.BonusIncome(), later));
+    EXPECT_TRUE(CArenaAntForFreeController::IsAvailable(rig.playerData, resources.AntForFree(), later));
+    rig.Progress().SetLevel(resources.BonusIncome().UnlockLevel() - 1);
+    EXPECT_FALSE(CArenaBonusIncomeController::IsAvailable(rig.playerData, resources.BonusIncome(), later));
+    EXPECT_FALSE(CArenaAntForFreeController::IsAvailable(rig.playerData, resources.AntForFree(), later));
 }
 }  // namespace
