@@ -7,6 +7,7 @@
 #include "engine/presentation/tweens/tweener.h"
 #include "engine/presentation/widgets/multi_image_base.h"
 #include "game/interface/interface_layout_components.h"
+#include "game/menus/collections/collections_layout_components.h"
 #include "game/menus/daily_challenges/menu_daily_challenges.h"
 #include "game/menus/daily_challenges/menu_daily_challenges_template.h"
 #include "game/menus/main_panel/menu_main_panel.h"
@@ -203,11 +204,13 @@ void RegisterMenusLayoutComponents()
     CLayoutComponentRegistry::Register<CMenuDailyChallenges>("CMenuDailyChallenges", BindDailyChallenges);
     CLayoutComponentRegistry::Register<CMenuDailyChallengesTemplate>("CMenuDailyChallengesTemplate",
                                                                      BindDailyChallengeRow);
+    RegisterCollectionsLayoutComponents();
 }
 
 void UnregisterMenusLayoutComponents()
 {
     for (const char* type : kTypes)
         CLayoutComponentRegistry::Unregister(type);
+    UnregisterCollectionsLayoutComponents();
 }
 }  // namespace Pexora

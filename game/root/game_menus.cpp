@@ -15,6 +15,7 @@ std::vector<VelmoEngine::CMenuReference> GameMenuTemplates()
         {"Menus/World", ToInt(EMenuId::World)},
         {"Menus/MainPanel", ToInt(EMenuId::MainPanel)},
         {"Menus/DailyChallenges", ToInt(EMenuId::DailyChallenge)},
+        {"Menus/Collections", ToInt(EMenuId::Collection)},
     };
 }
 }  // namespace Pexora
