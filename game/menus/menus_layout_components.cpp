@@ -12,6 +12,7 @@
 #include "game/menus/daily_challenges/menu_daily_challenges_template.h"
 #include "game/menus/main_panel/menu_main_panel.h"
 #include "game/menus/main_panel/menu_main_panel_buttons.h"
+#include "game/menus/treasure_hunt/treasure_hunt_layout_components.h"
 #include "game/menus/world/menu_world.h"
 #include "game/menus/world/menu_world_button_play.h"
 #include "game/menus/world/menu_world_level_progression.h"
@@ -205,6 +206,7 @@ void RegisterMenusLayoutComponents()
     CLayoutComponentRegistry::Register<CMenuDailyChallengesTemplate>("CMenuDailyChallengesTemplate",
                                                                      BindDailyChallengeRow);
     RegisterCollectionsLayoutComponents();
+    RegisterTreasureHuntLayoutComponents();
 }
 
 void UnregisterMenusLayoutComponents()
@@ -212,5 +214,6 @@ void UnregisterMenusLayoutComponents()
     for (const char* type : kTypes)
         CLayoutComponentRegistry::Unregister(type);
     UnregisterCollectionsLayoutComponents();
+    UnregisterTreasureHuntLayoutComponents();
 }
 }  // namespace Pexora

@@ -16,6 +16,7 @@ std::vector<VelmoEngine::CMenuReference> GameMenuTemplates()
         {"Menus/MainPanel", ToInt(EMenuId::MainPanel)},
         {"Menus/DailyChallenges", ToInt(EMenuId::DailyChallenge)},
         {"Menus/Collections", ToInt(EMenuId::Collection)},
+        {"Menus/TreasureHunt", ToInt(EMenuId::TreasureHunt)},
     };
 }
 }  // namespace Pexora
