@@ -40,7 +40,7 @@ public:
                     scrollRect->OnValueChanged().AddListener([this](glm::vec2) { Repaint(); });
         }
         data = rows;
-        Platform::CRectTransform* content = scrollRect != nullptr ? scrollRect->Content() : nullptr;
+        Platform::CRectTransform* content = ScrollRect() != nullptr ? ScrollRect()->Content() : nullptr;
         pool = std::make_unique<CUiSimplePool<TObject>>(
             Template, content != nullptr ? &content->Object() : &Object(), preloadInstances);
     }
@@ -93,12 +93,13 @@ public:
 
     virtual void Dispose()
     {
-        if (scrollRect != nullptr && valueChangedListener >= 0)
-            scrollRect->OnValueChanged().RemoveListener(valueChangedListener);
+        // The scroll view beside it may be torn down first.
+        if (Platform::CScrollRect* scroll = scrollRect.Get(); scroll != nullptr && valueChangedListener >= 0)
+            scroll->OnValueChanged().RemoveListener(valueChangedListener);
         valueChangedListener = -1;
     }
 
-    Platform::CScrollRect* ScrollRect() const { return scrollRect; }
+    Platform::CScrollRect* ScrollRect() const { return scrollRect.Get(); }
     bool IsActive() const { return active; }
     const CUiSimplePool<TObject>* Pool() const { return pool.get(); }
 
@@ -109,10 +110,11 @@ private:
     // The scroll view's rectangle in the content's local units.
     std::optional<std::pair<glm::vec3, glm::vec3>> ViewBounds() const
     {
-        Platform::CRectTransform* content = scrollRect != nullptr ? scrollRect->Content() : nullptr;
+        Platform::CScrollRect* scroll = ScrollRect();
+        Platform::CRectTransform* content = scroll != nullptr ? scroll->Content() : nullptr;
         if (content == nullptr)
             return std::nullopt;
-        const Platform::CRectTransform& view = Platform::CRectTransform::Of(scrollRect->Object());
+        const Platform::CRectTransform& view = Platform::CRectTransform::Of(scroll->Object());
         const glm::mat4 toContent = glm::inverse(content->LocalToCanvas()) * view.LocalToCanvas();
         const Platform::SRect& rect = view.Rect();
         const glm::vec3 a(toContent * glm::vec4(rect.Min, 0.0f, 1.0f));
@@ -120,7 +122,8 @@ private:
         return std::pair{glm::min(a, b), glm::max(a, b)};
     }
 
-    Platform::CScrollRect* scrollRect = nullptr;
+    Platform::CHandle<Platform::CScrollRect> scrollRect;
+    bool initialized = false;
     int valueChangedListener = -1;
     std::vector<TData>* data = nullptr;
     std::unique_ptr<CUiSimplePool<TObject>> pool;

@@ -71,9 +71,6 @@ public:
     int RewardIndex() const { return rewardIndex; }
     CUiMarker* Marker() const { return marker; }
 
-protected:
-    void OnTeardown() override { ReturnMarker(); }
-
 private:
     bool CanAddUnit() const;
     void Grant(bool adWatched);

@@ -45,13 +45,15 @@ void CMenuTreasureHuntItemButton::Init(CMenuTreasureHuntItem& owner)
         // Only the next cart may be pressed: the menu must not make every button pressable as it opens.
         button->Object().AddComponent<VelmoEngine::CUiSubmenuSkipAutoInteractableButtonBehaviour>();
         clickListener = button->OnClick().AddListener([this] { OnClick(); });
+        buttonHandle = button;
     }
 }
 
 void CMenuTreasureHuntItemButton::OnTeardown()
 {
-    if (button != nullptr && clickListener >= 0)
-        button->OnClick().RemoveListener(clickListener);
+    // The button may be torn down first.
+    if (Platform::CClickable* clickable = buttonHandle.Get(); clickable != nullptr && clickListener >= 0)
+        clickable->OnClick().RemoveListener(clickListener);
     clickListener = -1;
 }
 

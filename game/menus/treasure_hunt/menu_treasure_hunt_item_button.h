@@ -5,10 +5,11 @@
 #include "engine/presentation/widgets/ui_image.h"
 #include "engine/presentation/widgets/ui_text.h"
 #include "platform/object/component.h"
+#include "platform/object/life_token.h"
+#include "platform/ui/clickable.h"
 
 namespace Platform
 {
-class CClickable;
 class CRectTransform;
 }  // namespace Platform
 
@@ -44,6 +45,7 @@ private:
     Platform::CRectTransform* textRect = nullptr;
     glm::vec2 defaultTextAnchoredPosition{0.0f};
     glm::vec2 defaultTextSizeDelta{0.0f};
+    Platform::CHandle<Platform::CClickable> buttonHandle;
     int clickListener = -1;
 };
 }  // namespace Pexora
