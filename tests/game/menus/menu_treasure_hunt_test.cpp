@@ -84,12 +84,16 @@ TEST_F(MenuTreasureHuntTest, ANewPlayerSeesTheWholeChainWithOnlyTheFirstCartClic
     Open();
     ASSERT_EQ(Handler().Items().size(), static_cast<size_t>(kCarts));
     ASSERT_NE(Cart(0), nullptr);
-    ASSERT_NE(Cart(1), nullptr);
     EXPECT_TRUE(Cart(0)->claimButton->IsInteractable());
-    EXPECT_FALSE(Cart(1)->claimButton->IsInteractable());
     EXPECT_NE(Cart(0)->Marker(), nullptr);
-    EXPECT_EQ(Cart(1)->Marker(), nullptr);
     EXPECT_EQ(TextOf(Cart(0)->Object(), "Claim/Label"), "FREE");
+    // Scrolled one cart down, the second cart is in view.
+    Platform::CRectTransform& content = *Handler().ScrollRect()->Content();
+    content.SetAnchoredPosition(content.AnchoredPosition() + glm::vec2(0.0f, 702.0f));
+    Handler().Repaint();
+    ASSERT_NE(Cart(1), nullptr);
+    EXPECT_FALSE(Cart(1)->claimButton->IsInteractable());
+    EXPECT_EQ(Cart(1)->Marker(), nullptr);
     EXPECT_EQ(TextOf(Cart(1)->Object(), "Claim/Label"), "CLAIM");
     EXPECT_EQ(Handler().Items()[1].Position.y, -746.0f - 702.0f);
     EXPECT_FLOAT_EQ(Handler().ScrollRect()->Content()->Size().y, 8 * 632.0f + 746.0f + 7 * 70.0f);
@@ -184,5 +188,20 @@ TEST_F(MenuTreasureHuntTest, AChainOfAnEarlierLocalDayIsResetBeforeTheCartsAreBu
     Open();
     EXPECT_EQ(Handler().Items().size(), 4u) << "claimed today: the rest of the chain";
 }
+TEST_F(MenuTreasureHuntTest, AUnitCartWithNoRoomLeftStaysToClaim)
+{
+    Open();
+    for (int i = 0; i < 3; ++i)
+        ClaimFirst();
+    ASSERT_TRUE(Handler().Items().front().TreasureHuntReward->Reward.UseUnit);
+    while (data.Units().CanAddUnit(1, false))
+        ASSERT_TRUE(data.Units().AddUnit(EUnit::Melee_01));
+    const size_t adsAsked = ads.sources.size();
+    Press(0);
+    EXPECT_TRUE(Cart(0)->claimButton->IsInteractable());
+    EXPECT_EQ(Claimed(), 2);
+    EXPECT_EQ(ads.sources.size(), adsAsked) << "no ad for a reward that cannot be given";
+}
+
 }  // namespace
 }  // namespace PexoraTest
