@@ -12,6 +12,8 @@ struct SInterfaceAnalytics
 {
     // "BuyUnit" with the kind and whether an ad paid for it.
     std::function<void(EUnit unit, bool ad)> BuyUnit;
+    // "TreasureHuntRewardClaim": whether an ad was watched and the cart's reward index.
+    std::function<void(bool adUsed, int rewardIndex)> TreasureHunt;
     // "TakeExtraFreeUnits": whether the offer was taken and whether an ad paid for it.
     std::function<void(bool offerTaken, bool adUsed)> TakeExtraFreeUnits;
     // "SupportPack": whether the pack was given and whether both ads were watched.

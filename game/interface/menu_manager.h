@@ -92,6 +92,7 @@ public:
     void OpenEarnExtraUnits(EUnit unit, std::function<void(CMenuEarnExtraUnits&)> onOpened = {});
     void OpenBonusIncome() { OpenDirect(EMenuId::BonusIncome); }
     void OpenAntForFree() { OpenDirect(EMenuId::AntForFree); }
+    void OpenTreasureHunt() { OpenDirect(EMenuId::TreasureHunt); }
 
     // force: also while another menu or a curtain is moving (the world system's own start).
     void OpenWorld(bool force);

@@ -7,10 +7,12 @@
 #include "engine/presentation/tweens/tweener.h"
 #include "engine/presentation/widgets/multi_image_base.h"
 #include "game/interface/interface_layout_components.h"
+#include "game/menus/collections/collections_layout_components.h"
 #include "game/menus/daily_challenges/menu_daily_challenges.h"
 #include "game/menus/daily_challenges/menu_daily_challenges_template.h"
 #include "game/menus/main_panel/menu_main_panel.h"
 #include "game/menus/main_panel/menu_main_panel_buttons.h"
+#include "game/menus/treasure_hunt/treasure_hunt_layout_components.h"
 #include "game/menus/world/menu_world.h"
 #include "game/menus/world/menu_world_button_play.h"
 #include "game/menus/world/menu_world_level_progression.h"
@@ -203,11 +205,15 @@ void RegisterMenusLayoutComponents()
     CLayoutComponentRegistry::Register<CMenuDailyChallenges>("CMenuDailyChallenges", BindDailyChallenges);
     CLayoutComponentRegistry::Register<CMenuDailyChallengesTemplate>("CMenuDailyChallengesTemplate",
                                                                      BindDailyChallengeRow);
+    RegisterCollectionsLayoutComponents();
+    RegisterTreasureHuntLayoutComponents();
 }
 
 void UnregisterMenusLayoutComponents()
 {
     for (const char* type : kTypes)
         CLayoutComponentRegistry::Unregister(type);
+    UnregisterCollectionsLayoutComponents();
+    UnregisterTreasureHuntLayoutComponents();
 }
 }  // namespace Pexora

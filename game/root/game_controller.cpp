@@ -132,6 +132,8 @@ void CGameController::Init()
          .Tooltip = baseGame->Tooltip(),
          .Ads = rewardedAds.get(),
          .Analytics = {.BuyUnit = [](EUnit unit, bool ad) { CAnalytics::BuyUnit(unit, ad); },
+                       .TreasureHunt = [](bool adUsed, int rewardIndex)
+                       { CAnalytics::TreasureHunt(adUsed, rewardIndex); },
                        .TakeExtraFreeUnits = [](bool offerTaken, bool adUsed)
                        { CAnalytics::TakeExtraFreeUnits(offerTaken, adUsed); },
                        .SupportPack = [](bool offerTaken, bool adUsed)

@@ -18,6 +18,8 @@ std::vector<VelmoEngine::CMenuReference> GameMenuTemplates()
         {"Menus/SupportPack", ToInt(EMenuId::SupportPack)},
         {"Menus/AntForFree", ToInt(EMenuId::AntForFree)},
         {"Menus/BonusIncome", ToInt(EMenuId::BonusIncome)},
+        {"Menus/Collections", ToInt(EMenuId::Collection)},
+        {"Menus/TreasureHunt", ToInt(EMenuId::TreasureHunt)},
     };
 }
 }  // namespace Pexora

@@ -24,8 +24,6 @@
 
 namespace PexoraTest
 {
-using namespace Pexora;
-
 // Runs a test's action in every frame's Tick, across scene loads.
 class CFrameAction final : public Platform::CComponent
 {
@@ -42,7 +40,7 @@ private:
 // A label the layout places, to look for in the picture.
 struct SLabel
 {
-    EMenuId Menu = EMenuId::None;
+    Pexora::EMenuId Menu = Pexora::EMenuId::None;
     const char* Node = "";  // below the menu's root
 };
 
@@ -54,13 +52,14 @@ struct SPixelRect
     glm::ivec3 Colour{0};
 };
 
-constexpr uint64_t kFrames = 90;
-constexpr size_t kSceneColours = 48;
-constexpr double kDifferentShare = 0.02;
+inline constexpr uint64_t kFrames = 90;
+inline constexpr size_t kSceneColours = 48;
+inline constexpr double kDifferentShare = 0.02;
 // A pixel this close to the label's colour in every channel belongs to its letters.
-constexpr int kLetterTolerance = 40;
-constexpr int kLetterPixels = 20;
+inline constexpr int kLetterTolerance = 40;
+inline constexpr int kLetterPixels = 20;
 
+// Runs the game in an offscreen window and measures where a menu's label is drawn.
 class MenusScreenshotTest : public ::testing::Test
 {
 protected:
@@ -71,40 +70,41 @@ protected:
     }
 
     // A data folder whose player is at that tutorial state: a short run sets it, and quitting saves it.
-    std::string DataFolder(const std::string& tag, ETutorialState tutorial)
+    std::string DataFolder(const std::string& tag, Pexora::ETutorialState tutorial)
     {
         const std::string folder = (scratch.Path() / ("data-" + tag)).string();
-        SAppOptions options;
+        Pexora::SAppOptions options;
         options.Headless = true;
         options.Frames = 30;
         options.DataDir = folder;
-        CApplication app(options);
+        Pexora::CApplication app(options);
         EXPECT_TRUE(app.Start());
         Platform::CObject& actor = app.World().CreateObject("Tutorial");
         app.World().DontDestroyOnLoad(actor);
         actor.AddComponent<CFrameAction>(
             [tutorial]
             {
-                if (!CGameController::IsNull() && CGameController::Instance()->IsReady())
-                    CGameController::Instance()->PlayerDataManager()->Progress().SetTutorialState(tutorial);
+                if (!Pexora::CGameController::IsNull() && Pexora::CGameController::Instance()->IsReady())
+                    Pexora::CGameController::Instance()->PlayerDataManager()->Progress().SetTutorialState(
+                        tutorial);
             });
-        EXPECT_EQ(app.Run(), kExitOk);
+        EXPECT_EQ(app.Run(), Pexora::kExitOk);
         return folder;
     }
 
     // The last frame of a game on the data folder; `act` runs every frame once the game controller is up,
     // and `label` is measured in the last one.
     std::optional<Platform::SImage> Shot(const std::string& tag, const std::string& data,
-                                         std::function<void(CGameController&)> act, const SLabel& label,
-                                         SPixelRect& labelRect)
+                                         std::function<void(Pexora::CGameController&)> act,
+                                         const SLabel& label, SPixelRect& labelRect)
     {
         const std::filesystem::path shot = scratch.Path() / (tag + ".png");
-        SAppOptions options;
+        Pexora::SAppOptions options;
         options.Frames = kFrames;
         options.Seed = 1;
         options.Screenshot = shot.string();
         options.DataDir = data;
-        CApplication app(options);
+        Pexora::CApplication app(options);
         if (!app.Start(Platform::CSdlWindow::Create(), std::make_unique<Platform::CScriptedInputSource>()))
             return std::nullopt;
         Platform::CObject& actor = app.World().CreateObject("Action");
@@ -112,21 +112,21 @@ protected:
         actor.AddComponent<CFrameAction>(
             [&]
             {
-                if (CGameController::IsNull() || !CGameController::Instance()->IsReady())
+                if (Pexora::CGameController::IsNull() || !Pexora::CGameController::Instance()->IsReady())
                     return;
-                CGameController& game = *CGameController::Instance();
+                Pexora::CGameController& game = *Pexora::CGameController::Instance();
                 if (act)
                     act(game);
-                if (label.Menu != EMenuId::None)
+                if (label.Menu != Pexora::EMenuId::None)
                     labelRect = Measure(game, label);
             });
-        EXPECT_EQ(app.Run(), kExitOk);
+        EXPECT_EQ(app.Run(), Pexora::kExitOk);
         return ReadPng(shot);
     }
 
-    static SPixelRect Measure(CGameController& game, const SLabel& label)
+    static SPixelRect Measure(Pexora::CGameController& game, const SLabel& label)
     {
-        auto* menu = game.MenuManager()->GetMenu<VelmoEngine::CMenuBase>(ToInt(label.Menu));
+        auto* menu = game.MenuManager()->GetMenu<VelmoEngine::CMenuBase>(Pexora::ToInt(label.Menu));
         Platform::CObject* node = menu != nullptr ? menu->Object().FindChild(label.Node) : nullptr;
         if (node == nullptr)
             return {};
@@ -172,4 +172,5 @@ protected:
 
     CScratchFolder scratch;
 };
+
 }  // namespace PexoraTest
