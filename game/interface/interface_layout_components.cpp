@@ -46,6 +46,7 @@
 #include "game/interface/tap_to_continue_fade_in.h"
 #include "game/interface/tap_to_continue_pulse.h"
 #include "game/interface/text_translation_pexora.h"
+#include "game/interface/tutorial/tutorial_layout_components.h"
 #include "game/interface/ui_floating_hand.h"
 #include "game/interface/ui_floating_hand_manager.h"
 #include "game/interface/ui_fps_counter.h"
@@ -597,12 +598,14 @@ void RegisterInterfaceLayoutComponents()
     CLayoutComponentRegistry::Register<CMenuUnlockedUnitReward>("CMenuUnlockedUnitReward",
                                                                 BindUnlockedUnitReward);
     CLayoutComponentRegistry::Register<CUiStatisticIncrease>("CUiStatisticIncrease", BindStatisticIncrease);
+    RegisterTutorialLayoutComponents();
 }
 
 void UnregisterInterfaceLayoutComponents()
 {
     for (const char* type : kTypes)
         CLayoutComponentRegistry::Unregister(type);
+    UnregisterTutorialLayoutComponents();
     VelmoEngine::CLayoutBuiltins::SetTextTranslation({});
 }
 }  // namespace Pexora
