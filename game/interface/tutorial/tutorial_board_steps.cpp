@@ -85,7 +85,10 @@ void CTutorialComponentMoveUnit::Process()
 {
     CTutorialComponent::Process();
     CMenuManager* menus = Context().Menus;
-    if (menus != nullptr && menus->IsUnlockedUnitOpen())
+    // A closing popup no longer counts: its close is what the step waited for.
+    auto* popup =
+        menus != nullptr ? menus->GetMenu<VelmoEngine::CMenuBase>(ToInt(EMenuId::UnlockedUnit)) : nullptr;
+    if (popup != nullptr && popup->IsActive())
     {
         Controller().ReleaseHighlight();
         Listen(
@@ -123,6 +126,16 @@ void CTutorialComponentMoveUnit::Process()
         return;
     }
     SwipeBetween(*view, kOffset, *cell, *front);
+    // The popup of the merged kind opens after the merge, over this step.
+    if (menus != nullptr)
+        Listen(
+            menus->OnMenuOpenStartCallback,
+            [this](VelmoEngine::CMenuBase& menu)
+            {
+                if (menu.GetMenuId() == ToInt(EMenuId::UnlockedUnit))
+                    Process();
+            },
+            menus);
     Listen(Context().PlayerData->Units().OnUnitAdded,
            [this](SUnit unit)
            {

@@ -38,7 +38,7 @@ int CRecordingArenaServices::Count(EAudio sound) const
     return static_cast<int>(std::count(Sounds.begin(), Sounds.end(), sound));
 }
 
-CArenaRig::CArenaRig(bool layoutMenus)
+CArenaRig::CArenaRig(bool layoutMenus, std::vector<VelmoEngine::CMenuReference> moreMenus)
 {
     playerData.Load();
     world.AddPhaseHandler(Platform::EFramePhase::Input, [this] { input.Update(); });
@@ -98,6 +98,7 @@ CArenaRig::CArenaRig(bool layoutMenus)
                                {"Menus/EarnExtraUnits", ToInt(EMenuId::EarnExtraUnits)},
                                {"Menus/ArenaWheel", ToInt(EMenuId::ArenaWheel)},
                                {"Menus/UnlockedUnit", ToInt(EMenuId::UnlockedUnit)}};
+        menus->menusPrefabs.insert(menus->menusPrefabs.end(), moreMenus.begin(), moreMenus.end());
         menuContext.GameSystems = gameSystems;
         menuContext.Resources = &ArenaResources();
         menuContext.Economy = &economy;
