@@ -91,7 +91,7 @@ void CTutorialComponentBuyUnit::Process()
     Platform::CRectTransform* button = menu->GetButtonTransform(type);
     if (button == nullptr)
     {
-        Fail("Unknown transform");
+        Fail("Unknown transform", EMenuId::Arena);
         return;
     }
     PointAt(*button, CTutorialController::kDefaultOffset, *button);
@@ -116,7 +116,7 @@ void CTutorialComponentPlayLevel::Process()
     Platform::CRectTransform* fight = menu->GetButtonFightTransform();
     if (fight == nullptr)
     {
-        Fail("Unknown transform");
+        Fail("Unknown transform", EMenuId::Arena);
         return;
     }
     PointAt(*fight, kOffset, *fight);
@@ -147,7 +147,7 @@ void CTutorialComponentSpinWheel::Process()
     Platform::CRectTransform* claim = wheel->GetButtonClaimTransform();
     if (area == nullptr || claim == nullptr)
     {
-        Fail("Unknown transform");
+        Fail("Unknown transform", EMenuId::ArenaWheel);
         return;
     }
     PointAt(*area, kOffset, *claim);
@@ -170,7 +170,7 @@ void CTutorialComponentSpinWheel::ProcessArena()
     Platform::CRectTransform* fight = menu->GetButtonFightTransform();
     if (fight == nullptr)
     {
-        Fail("Unknown transform");
+        Fail("Unknown transform", std::nullopt);
         return;
     }
     PointAt(*fight, CTutorialComponentPlayLevel::kOffset, *fight);

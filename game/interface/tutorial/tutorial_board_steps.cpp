@@ -50,7 +50,7 @@ bool CTutorialComponentBoard::GuideToMerge(CMenuArena& menu, const CArena& arena
         PointAt(*buy, CTutorialController::kDefaultOffset, *buy);
     else
     {
-        Fail("Unknown merge units");
+        Fail("Unknown merge units", EMenuId::Arena);
         return false;
     }
     return true;
@@ -122,7 +122,7 @@ void CTutorialComponentMoveUnit::Process()
     Platform::CRectTransform* view = menu->GetArenaView();
     if (front == nullptr || view == nullptr)
     {
-        Fail("Unknown unit");
+        Fail("Unknown unit", EMenuId::Arena);
         return;
     }
     SwipeBetween(*view, kOffset, *cell, *front);

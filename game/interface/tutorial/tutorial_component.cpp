@@ -93,9 +93,11 @@ void CTutorialComponent::SwipeBetween(Platform::CRectTransform& view, glm::vec2 
                      SFloatingHandCommand(EFloatingHandSpace::Screen, from.Position, to.Position));
 }
 
-void CTutorialComponent::Fail(std::string_view message)
+void CTutorialComponent::Fail(std::string_view message, std::optional<EMenuId> retryOn)
 {
     CTutorialController::LogError(message);
     controller->ReleaseHighlight();
+    if (retryOn)
+        WaitForMenuOpening(*retryOn);
 }
 }  // namespace Pexora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -66,8 +67,9 @@ protected:
     // Frames the view, the hand swiping from one board cell to another; the player drags between them.
     void SwipeBetween(Platform::CRectTransform& view, glm::vec2 offset, CArenaGridElement& from,
                       CArenaGridElement& to);
-    // Logs the error and lifts the highlight, so nothing stays blocked while the step cannot go on.
-    void Fail(std::string_view message);
+    // Logs the error and lifts the highlight, so nothing stays blocked while the step cannot go on; it
+    // tries again when a menu of retryOn starts opening.
+    void Fail(std::string_view message, std::optional<EMenuId> retryOn);
 
     // Subscribes for the step's life; an owner that is gone by then is not asked to remove it.
     template <typename... Args, typename F>

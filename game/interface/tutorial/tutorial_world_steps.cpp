@@ -38,7 +38,7 @@ void CTutorialComponentOpenWorld::Process()
     Platform::CRectTransform* home = menu->GetButtonHomeTransform();
     if (home == nullptr || systems == nullptr)
     {
-        Fail("Unknown transform");
+        Fail("Unknown transform", EMenuId::Arena);
         return;
     }
     PointAt(*home, kOffset, *home);
@@ -72,7 +72,7 @@ void CTutorialComponentOpenDailyChallenge::Process()
         Context().MainPanelButton ? Context().MainPanelButton(kDailyButton) : nullptr;
     if (button == nullptr)
     {
-        Fail("Unknown transform");
+        Fail("Unknown transform", EMenuId::MainPanel);
         return;
     }
     PointAt(*button, kOffset, *button);

@@ -206,3 +206,183 @@ TEST_F(TutorialTest, ANewPlayerWhoFollowsTheHandGoesThroughEveryStepToTheEnd)
     EXPECT_FALSE(highlight->IsShown());
 }
 }  // namespace
+
+namespace
+{
+// The appearance waits for the arena to register before it plays, and then moves on.
+TEST_F(TutorialTest, TheOpeningWaitsForTheArenaAndThenMovesOn)
+{
+    Start(ETutorialState::Opening);
+    rig.Step(30);
+    EXPECT_EQ(State(), ETutorialState::Opening);
+    EXPECT_FALSE(highlight->IsShown()) << "nothing is blocked while the step waits";
+
+    rig.Build();
+    ASSERT_TRUE(StepUntilState(ETutorialState::BuyFirstUnit, 60 * 20));
+    EXPECT_EQ(reports, std::vector<std::string>{"Opening_1"});
+    for (CUnitBase* unit : rig.Arena().UnitManager().GetUnits())
+        EXPECT_EQ(unit->Object().Transform().LocalScale(), glm::vec3(1.0f)) << "every unit has appeared";
+    EXPECT_EQ(tutorial->HighlightedTarget(), ObjectOf(ArenaMenu()->GetButtonTransform(EUnitType::Melee)));
+}
+
+// The merge step makes its plan from the board as it is: done already, a pair to swipe between, or
+// the buy button while there are fewer than two first-rank ants.
+TEST_F(TutorialTest, TheMergeStepPlansFromTheBoardAsItIs)
+{
+    rig.Build();
+    ASSERT_TRUE(rig.StepUntil([this] { return ArenaMenu()->IsActive(); }, 60));
+    PexoraTest::CLogCapture log;
+
+    SetBoard({{EUnit::Melee_02, {1, 0}}});
+    Start(ETutorialState::MergeUnit);
+    EXPECT_EQ(State(), ETutorialState::MoveUnitForward) << "merged before the step began";
+    EXPECT_EQ(reports, std::vector<std::string>{"MergeUnit_6"});
+
+    SetBoard({{EUnit::Melee_01, {0, 0}}});
+    rig.Progress().SetTutorialState(ETutorialState::MergeUnit);
+    tutorial->ProcessProgress();
+    Platform::CObject* buy = ObjectOf(ArenaMenu()->GetButtonTransform(EUnitType::Melee));
+    EXPECT_EQ(tutorial->HighlightedTarget(), buy) << "one ant alone: buy another";
+    EXPECT_FALSE(tutorial->IsDragStep());
+
+    Press(*buy);
+    ASSERT_TRUE(tutorial->IsDragStep()) << "the bought ant makes a pair";
+    const auto* from = tutorial->DragSource()->GetComponent<CArenaGridElement>();
+    const auto* to = tutorial->HighlightedTarget()->GetComponent<CArenaGridElement>();
+    ASSERT_NE(from, nullptr);
+    ASSERT_NE(to, nullptr);
+    EXPECT_EQ(from->PositionGrid, Vector2Int(0, 0));
+    EXPECT_EQ(from->Unit()->Config().Id(), EUnit::Melee_01);
+    EXPECT_EQ(to->Unit()->Config().Id(), EUnit::Melee_01);
+
+    rig.Drag(from->Position, to->Position);
+    EXPECT_EQ(State(), ETutorialState::MoveUnitForward);
+    EXPECT_EQ(log.Count("Tutorial Error"), 0u);
+}
+
+// The move step: an ant already in front completes it without a hand; one further back is swiped
+// forward; when the ant to move is gone it leads to a merge again first.
+TEST_F(TutorialTest, TheMoveStepPlansFromTheBoardAsItIs)
+{
+    rig.Build();
+    ASSERT_TRUE(rig.StepUntil([this] { return ArenaMenu()->IsActive(); }, 60));
+    struct SCase
+    {
+        const char* Name;
+        std::vector<std::pair<EUnit, Vector2Int>> Board;
+        bool Completes;
+        Vector2Int From;
+        Vector2Int To;
+    };
+    const SCase cases[] = {
+        {"in front already", {{EUnit::Melee_02, {1, 2}}}, true, {}, {}},
+        {"further back", {{EUnit::Melee_02, {2, 0}}}, false, {2, 0}, {2, 2}},
+        {"merged away after a restart",
+         {{EUnit::Melee_01, {0, 0}}, {EUnit::Melee_01, {2, 1}}},
+         false,
+         {0, 0},
+         {2, 1}},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.Name);
+        SetBoard(c.Board);
+        Start(ETutorialState::MoveUnitForward);
+        if (c.Completes)
+        {
+            EXPECT_EQ(State(), ETutorialState::PlaySecondLevel);
+            continue;
+        }
+        ASSERT_TRUE(tutorial->IsDragStep());
+        EXPECT_EQ(tutorial->DragSource(), &Cell(c.From.x, c.From.y)->Object());
+        EXPECT_EQ(tutorial->HighlightedTarget(), &Cell(c.To.x, c.To.y)->Object());
+        EXPECT_EQ(State(), ETutorialState::MoveUnitForward);
+    }
+
+    // The pair of the last case merged: the hand now swipes the new ant forward.
+    rig.Drag(Cell(0, 0)->Position, Cell(2, 1)->Position);
+    if (rig.menus->IsUnlockedUnitOpen() || rig.menus->MenuQueue().Count() > 0)
+    {
+        rig.Step(5);
+        EXPECT_EQ(tutorial->HighlightedTarget(), nullptr) << "the popup over the board is closed first";
+        rig.menus->CloseUnlockedUnit();
+        rig.Step(5);
+    }
+    ASSERT_TRUE(tutorial->IsDragStep());
+    EXPECT_EQ(tutorial->DragSource(), &Cell(2, 1)->Object());
+    EXPECT_EQ(tutorial->HighlightedTarget(), &Cell(2, 2)->Object());
+}
+
+// After a restart in the wheel's step the Fight button comes first; the battle lifts the highlight and
+// the wheel's Claim button is pointed at when the wheel opens.
+TEST_F(TutorialTest, TheWheelStepAfterARestartPointsAtFightThenAtClaim)
+{
+    rig.Build();
+    ASSERT_TRUE(rig.StepUntil([this] { return ArenaMenu()->IsActive(); }, 60));
+    SetBoard({{EUnit::Melee_01, {1, 2}}});
+    Start(ETutorialState::SpinArenaWheel);
+    Platform::CObject* fight = ObjectOf(ArenaMenu()->GetButtonFightTransform());
+    ASSERT_EQ(tutorial->HighlightedTarget(), fight);
+
+    Press(*fight);
+    EXPECT_TRUE(rig.Arena().LevelController().IsBattleActive());
+    EXPECT_FALSE(highlight->IsShown());
+    EXPECT_EQ(State(), ETutorialState::SpinArenaWheel);
+
+    ASSERT_TRUE(rig.StepUntil([this] { return Wheel()->IsActive(); }, kBattleFrames));
+    rig.Step();
+    EXPECT_EQ(tutorial->HighlightedTarget(), ObjectOf(Wheel()->GetButtonClaimTransform()));
+    EXPECT_EQ(highlight->Target(), Wheel()->GetWheelAreaTransform());
+}
+
+// Below level 7 the world step shows nothing; from level 7 on it points at the Home button.
+TEST_F(TutorialTest, TheWorldStepWaitsForLevelSeven)
+{
+    rig.Build();
+    ASSERT_TRUE(rig.StepUntil([this] { return ArenaMenu()->IsActive(); }, 60));
+    rig.Progress().SetLevel(5);
+    Start(ETutorialState::OpenWorld);
+    EXPECT_EQ(tutorial->HighlightedTarget(), nullptr);
+    EXPECT_FALSE(highlight->IsShown());
+
+    rig.Progress().SetLevel(6);
+    rig.Progress().IncreaseLevel();
+    EXPECT_EQ(tutorial->HighlightedTarget(), ObjectOf(ArenaMenu()->GetButtonHomeTransform()));
+    EXPECT_TRUE(highlight->IsShown());
+}
+
+// A step that cannot find what to point at logs it and lifts the highlight: nothing stays blocked, and
+// the step tries again when its menu opens.
+TEST_F(TutorialTest, AStepWithoutItsElementLiftsTheHighlight)
+{
+    rig.Build();
+    ASSERT_TRUE(rig.StepUntil([this] { return ArenaMenu()->IsActive(); }, 60));
+    rig.menus->OpenMenu(ToInt(EMenuId::MainPanel), {}, {}, false, std::nullopt);
+    rig.Step(5);
+    Start(ETutorialState::OpenDailyChallenge);
+    ASSERT_TRUE(highlight->IsShown());
+
+    PexoraTest::CLogCapture log;
+    mainPanelHasButtons = false;
+    rig.menus->CloseMenu(ToInt(EMenuId::MainPanel));
+    rig.Step(5);
+    rig.menus->OpenMenu(ToInt(EMenuId::MainPanel), {}, {}, false, std::nullopt);
+    rig.Step(5);
+    EXPECT_EQ(log.Count("Tutorial Error - Unknown transform"), 1u);
+    EXPECT_FALSE(highlight->IsShown());
+    EXPECT_FALSE(highlight->IsRaycastLocationValid({10.0f, 10.0f})) << "touches pass everywhere";
+    EXPECT_EQ(tutorial->HighlightedTarget(), nullptr);
+    EXPECT_EQ(State(), ETutorialState::OpenDailyChallenge);
+
+    mainPanelHasButtons = true;
+    rig.menus->CloseMenu(ToInt(EMenuId::MainPanel));
+    rig.Step(5);
+    rig.menus->OpenMenu(ToInt(EMenuId::MainPanel), {}, {}, false, std::nullopt);
+    rig.Step(5);
+    Platform::CObject* daily = tutorial->HighlightedTarget();
+    ASSERT_NE(daily, nullptr);
+    Press(*daily);
+    EXPECT_EQ(State(), ETutorialState::Done);
+    EXPECT_EQ(reports, std::vector<std::string>{"OpenDailyChallenge_12"});
+}
+}  // namespace
