@@ -8,6 +8,7 @@
 #include "app/application.h"
 #include "engine/presentation/menus/menu_base.h"
 #include "game/interface/menu_manager.h"
+#include "game/interface/tutorial/tutorial_controller.h"
 #include "game/model/player_data/player_data_manager.h"
 #include "game/root/game_controller.h"
 #include "platform/input/scripted_input_source.h"
@@ -180,7 +181,13 @@ TEST_F(MenusScreenshotTest, EachMenuIsDrawnWithItsLabelWhereItsLayoutPutsIt)
     // The bare arena: its own menu switched off, so no label of it stands where a checked one lies.
     const std::optional<Platform::SImage> arena = Shot(
         "arena", (scratch.Path() / "data-arena").string(),
-        [](CGameController& game) { game.MenuManager()->Object().SetActive(false); }, {}, none);
+        [](CGameController& game)
+        {
+            game.MenuManager()->Object().SetActive(false);
+            // Nor the tutorial's darkening around the element it points at.
+            game.TutorialController()->Release();
+        },
+        {}, none);
     ASSERT_TRUE(arena);
 
     const struct

@@ -75,7 +75,7 @@ void CTutorialComponent::WaitForMenuOpening(EMenuId id)
 void CTutorialComponent::PointAt(Platform::CRectTransform& highlighted, glm::vec2 offset,
                                  Platform::CRectTransform& pressed)
 {
-    controller->ShowHighlight(highlighted, offset);
+    controller->ShowHighlight(highlighted, offset, &pressed);
     pressTarget = &pressed.Object();
     dragSource = nullptr;
     if (CUiFloatingHandManager* hands = controller->Hands())

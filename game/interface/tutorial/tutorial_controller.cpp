@@ -94,10 +94,11 @@ void CTutorialController::ChangeState(ETutorialState state)
     ProcessProgress();
 }
 
-void CTutorialController::ShowHighlight(Platform::CRectTransform& target, glm::vec2 offset)
+void CTutorialController::ShowHighlight(Platform::CRectTransform& target, glm::vec2 offset,
+                                        Platform::CRectTransform* pressable)
 {
     if (CTutorialHighlight* shown = Highlight())
-        shown->Show(target, offset);
+        shown->Show(target, offset, pressable);
 }
 
 void CTutorialController::ReleaseHighlight()

@@ -65,7 +65,9 @@ public:
     void ProcessProgress();
     // Reports the state being left, stores the new one and starts its step.
     void ChangeState(ETutorialState state);
-    void ShowHighlight(Platform::CRectTransform& target, glm::vec2 offset = kDefaultOffset);
+    // Touches reach the target, and the element to press when that lies outside it.
+    void ShowHighlight(Platform::CRectTransform& target, glm::vec2 offset = kDefaultOffset,
+                       Platform::CRectTransform* pressable = nullptr);
     void ReleaseHighlight();
     void Release();
     // "Tutorial Error - " and the message, to the error log.

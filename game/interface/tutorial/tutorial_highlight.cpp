@@ -24,11 +24,13 @@ void CTutorialHighlight::Init()
     VelmoEngine::CExtension::SetEnableCanvas(canvasGroup, false);
 }
 
-void CTutorialHighlight::Show(Platform::CRectTransform& shown, glm::vec2 sizeOffset)
+void CTutorialHighlight::Show(Platform::CRectTransform& shown, glm::vec2 sizeOffset,
+                              Platform::CRectTransform* pressable)
 {
     std::exchange(stateTween, {}).Kill(false);
     const bool wasShown = IsShown();
     target = &shown;
+    pressed = pressable;
     if (content != nullptr)
     {
         // Both canvases fill the screen, so the target's canvas rectangle places the frame.
@@ -52,6 +54,7 @@ void CTutorialHighlight::Show(Platform::CRectTransform& shown, glm::vec2 sizeOff
 void CTutorialHighlight::Release()
 {
     std::exchange(stateTween, {}).Kill(false);
+    pressed = nullptr;
     if (!std::exchange(target, nullptr))
         return;
     // Touches pass at once; only the darkening fades.
@@ -65,7 +68,8 @@ void CTutorialHighlight::Release()
 
 bool CTutorialHighlight::IsRaycastLocationValid(glm::vec2 screenPoint) const
 {
-    return target != nullptr && !target->ContainsScreenPoint(screenPoint);
+    return target != nullptr && !target->ContainsScreenPoint(screenPoint) &&
+           (pressed == nullptr || !pressed->ContainsScreenPoint(screenPoint));
 }
 
 void CTutorialHighlight::FadeTo(float alpha, float seconds)

@@ -28,14 +28,16 @@ public:
 
     // Hidden, letting every touch through.
     void Init();
-    // Frames the target, enlarged by sizeOffset, and lets touches reach it alone.
-    void Show(Platform::CRectTransform& target, glm::vec2 sizeOffset);
+    // Frames the target, enlarged by sizeOffset, and lets touches reach it alone, and the element to
+    // press when that lies outside it.
+    void Show(Platform::CRectTransform& target, glm::vec2 sizeOffset,
+              Platform::CRectTransform* pressable = nullptr);
     // Fades out and lets every touch through again.
     void Release();
 
     Platform::CRectTransform* Target() const { return target; }
     bool IsShown() const { return target != nullptr; }
-    // True (the overlay takes the touch) everywhere but on the target.
+    // True (the overlay takes the touch) everywhere but on the target and the element to press.
     bool IsRaycastLocationValid(glm::vec2 screenPoint) const override;
 
 protected:
@@ -45,6 +47,7 @@ private:
     void FadeTo(float alpha, float seconds);
 
     Platform::CRectTransform* target = nullptr;
+    Platform::CRectTransform* pressed = nullptr;
     Platform::CTweenHandle stateTween;
 };
 }  // namespace Pexora

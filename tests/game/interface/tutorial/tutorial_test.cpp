@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -89,16 +90,23 @@ protected:
             rig.ads.Finish();
         rig.Step();
     }
-    // The highlight takes a touch beside its target and lets one on it through.
-    void ExpectOnlyTargetTouchable()
+    static glm::vec2 ScreenPoint(const Platform::CRectTransform& rect, glm::vec2 local)
     {
-        Platform::CRectTransform* target = highlight->Target();
-        ASSERT_NE(target, nullptr);
-        const auto corners = target->CanvasCorners();
-        const glm::vec2 inside = target->LocalToScreen() * glm::vec4(target->Rect().Center(), 0.0f, 1.0f);
-        EXPECT_FALSE(highlight->IsRaycastLocationValid(inside)) << "a touch on the target reaches it";
-        const glm::vec2 outside = inside + glm::vec2(corners[2].x - corners[0].x + 5.0f, 0.0f);
-        EXPECT_TRUE(highlight->IsRaycastLocationValid(outside)) << "a touch beside it is taken";
+        return rect.LocalToScreen() * glm::vec4(local, 0.0f, 1.0f);
+    }
+    // The highlight lets a touch on the element to press through and takes one just beside the
+    // highlighted element and the pressed one.
+    void ExpectOnlyTargetTouchable(Platform::CObject& pressed)
+    {
+        ASSERT_TRUE(highlight->IsShown());
+        const Platform::CRectTransform& button = Platform::CRectTransform::Of(pressed);
+        const Platform::CRectTransform& target = *highlight->Target();
+        EXPECT_FALSE(highlight->IsRaycastLocationValid(ScreenPoint(button, button.Rect().Center())))
+            << pressed.Name() << " can be pressed";
+        const float left =
+            std::min(ScreenPoint(button, button.Rect().Min).x, ScreenPoint(target, target.Rect().Min).x);
+        const glm::vec2 beside(left - 10.0f, ScreenPoint(button, button.Rect().Center()).y);
+        EXPECT_TRUE(highlight->IsRaycastLocationValid(beside)) << "a touch beside it is taken";
     }
     // What a player does who follows the hand: drags or presses what the tutorial shows, and otherwise
     // plays on (the unlocked-unit popup closed, the wheel's reward taken, the next battle fought).
@@ -115,7 +123,7 @@ protected:
         }
         if (Platform::CObject* target = tutorial->HighlightedTarget())
         {
-            ExpectOnlyTargetTouchable();
+            ExpectOnlyTargetTouchable(*target);
             Press(*target);
             return;
         }
