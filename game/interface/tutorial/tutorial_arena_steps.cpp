@@ -12,6 +12,7 @@
 #include "game/model/player_data/player_data_manager.h"
 #include "platform/object/object.h"
 #include "platform/tween/tween_manager.h"
+#include "platform/ui/rect_transform.h"
 
 namespace Pexora
 {
@@ -150,7 +151,9 @@ void CTutorialComponentSpinWheel::Process()
         Fail("Unknown transform", EMenuId::ArenaWheel);
         return;
     }
-    PointAt(*area, kOffset, *claim);
+    // With the free claim gone Claim needs an ad, which may fail: then Close must stay reachable too.
+    Platform::CRectTransform* whole = wheel->Object().GetComponent<Platform::CRectTransform>();
+    PointAt(wheel->IsFreeClaimTaken() && whole != nullptr ? *whole : *area, kOffset, *claim);
     Listen(
         menus->OnMenuCloseStartCallback,
         [this, wheel](VelmoEngine::CMenuBase& menu)

@@ -341,6 +341,15 @@ TEST_F(TutorialTest, TheWheelStepAfterARestartPointsAtFightThenAtClaim)
     rig.Step();
     EXPECT_EQ(tutorial->HighlightedTarget(), ObjectOf(Wheel()->GetButtonClaimTransform()));
     EXPECT_EQ(highlight->Target(), Wheel()->GetWheelAreaTransform());
+
+    // The free claim taken before a restart: Claim needs an ad that may fail, so the whole wheel, its
+    // Close button too, stays reachable.
+    rig.playerData.Ads()[EAdSourceRewarded::ArenaWheel].SetRewardIsTaken();
+    tutorial->ProcessProgress();
+    EXPECT_EQ(tutorial->HighlightedTarget(), ObjectOf(Wheel()->GetButtonClaimTransform()));
+    EXPECT_EQ(highlight->Target(), &Platform::CRectTransform::Of(Wheel()->Object()));
+    Press(*Wheel()->Object().FindChild("Close"));
+    EXPECT_EQ(State(), ETutorialState::BuyUnitMelee) << "the wheel closing ends the step";
 }
 
 // Below level 7 the world step shows nothing; from level 7 on it points at the Home button.
