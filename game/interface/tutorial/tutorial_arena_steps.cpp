@@ -16,9 +16,8 @@
 
 namespace Pexora
 {
-void CTutorialComponentOpening::UpdateComponent(float deltaSeconds)
+void CTutorialComponentOpening::UpdateComponent()
 {
-    CTutorialComponent::UpdateComponent(deltaSeconds);
     // Out of the routine, which stops with the step.
     if (appeared)
         ChangeState();

@@ -22,7 +22,7 @@ public:
 
     using CTutorialComponent::CTutorialComponent;
 
-    void UpdateComponent(float deltaSeconds) override;
+    void UpdateComponent() override;
     void Process() override;
     // Also puts every unit back to its full size.
     void Release() override;

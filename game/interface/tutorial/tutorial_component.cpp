@@ -17,7 +17,6 @@ namespace Pexora
 {
 void CTutorialComponent::Release()
 {
-    stateTime = 0.0f;
     pressTarget = nullptr;
     dragSource = nullptr;
     for (const std::function<void()>& remove : removers)

@@ -39,13 +39,12 @@ public:
     CTutorialComponent& operator=(const CTutorialComponent&) = delete;
 
     virtual void Init(CTutorialController& owner) { controller = &owner; }
-    virtual void UpdateComponent(float deltaSeconds) { stateTime += deltaSeconds; }
+    // Every frame while the step runs.
+    virtual void UpdateComponent() {}
     virtual void Process() { Release(); }
     // Removes every listener the step added and returns all hands.
     virtual void Release();
 
-    float StateTime() const { return stateTime; }
-    ETutorialState NextState() const { return nextState; }
     Platform::CObject* PressTarget() const { return pressTarget; }
     Platform::CObject* DragSource() const { return dragSource; }
 
@@ -88,7 +87,6 @@ protected:
 
 private:
     CTutorialController* controller = nullptr;
-    float stateTime = 0.0f;
     ETutorialState nextState;
     Platform::CObject* pressTarget = nullptr;
     Platform::CObject* dragSource = nullptr;

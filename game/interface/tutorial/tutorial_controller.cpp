@@ -11,7 +11,6 @@
 #include "game/interface/ui_loading_screen.h"
 #include "game/model/player_data/player_data_manager.h"
 #include "platform/core/log.h"
-#include "platform/object/world.h"
 
 namespace Pexora
 {
@@ -151,7 +150,7 @@ Platform::CObject* CTutorialController::DragSource() const
 void CTutorialController::Tick()
 {
     if (activeComponent != nullptr)
-        activeComponent->UpdateComponent(static_cast<float>(World().Clock().DeltaTime()));
+        activeComponent->UpdateComponent();
 }
 
 void CTutorialController::OnTeardown()
