@@ -47,6 +47,13 @@ protected:
         ASSERT_NE(highlight, nullptr);
         tutorial = rig.world.CreateObject("TutorialController").AddComponent<CTutorialController>();
     }
+    void TearDown() override
+    {
+        // The daily challenges menu stops listening to the challenges when it goes, and the rig lets its
+        // challenges go before its world: the menus go first.
+        rig.world.Destroy(&rig.menus->Object());
+        rig.Step();
+    }
 
     // The tutorial as the game controller starts it, at the state given.
     void Start(ETutorialState state)
