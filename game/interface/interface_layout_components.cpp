@@ -47,6 +47,7 @@
 #include "game/interface/tap_to_continue_fade_in.h"
 #include "game/interface/tap_to_continue_pulse.h"
 #include "game/interface/text_translation_pexora.h"
+#include "game/interface/tutorial/tutorial_layout_components.h"
 #include "game/interface/ui_floating_hand.h"
 #include "game/interface/ui_floating_hand_manager.h"
 #include "game/interface/ui_fps_counter.h"
@@ -599,6 +600,7 @@ void RegisterInterfaceLayoutComponents()
                                                                 BindUnlockedUnitReward);
     CLayoutComponentRegistry::Register<CUiStatisticIncrease>("CUiStatisticIncrease", BindStatisticIncrease);
     RegisterArenaOffersLayoutComponents();
+    RegisterTutorialLayoutComponents();
 }
 
 void UnregisterInterfaceLayoutComponents()
@@ -606,6 +608,7 @@ void UnregisterInterfaceLayoutComponents()
     for (const char* type : kTypes)
         CLayoutComponentRegistry::Unregister(type);
     UnregisterArenaOffersLayoutComponents();
+    UnregisterTutorialLayoutComponents();
     VelmoEngine::CLayoutBuiltins::SetTextTranslation({});
 }
 }  // namespace Pexora

@@ -5,6 +5,8 @@
 #include "game/battle/arena/arena_level_controller.h"
 #include "game/battle/arena/arena_unit_spawn.h"
 #include "game/battle/board/arena_grid.h"
+#include "game/interface/arena/menu_arena_button_fight.h"
+#include "game/interface/arena/menu_arena_button_home.h"
 #include "game/interface/arena/menu_arena_button_unit.h"
 #include "game/interface/arena/menu_arena_button_unit_currency.h"
 #include "game/interface/arena/menu_arena_component.h"
@@ -18,6 +20,7 @@
 #include "game/model/economy/economy_controller.h"
 #include "game/model/player_data/player_data_manager.h"
 #include "platform/object/object.h"
+#include "platform/ui/rect_transform.h"
 
 namespace Pexora
 {
@@ -138,6 +141,35 @@ CMenuArenaButtonUnit* CMenuArena::GetButton(EUnitType type) const
 {
     const auto it = buttons.find(type);
     return it != buttons.end() ? it->second : nullptr;
+}
+
+namespace
+{
+Platform::CRectTransform* RectOf(const Platform::CComponent* component)
+{
+    return component != nullptr ? component->Object().GetComponent<Platform::CRectTransform>() : nullptr;
+}
+}  // namespace
+
+Platform::CRectTransform* CMenuArena::GetButtonTransform(EUnitType type) const
+{
+    return RectOf(GetButton(type));
+}
+
+Platform::CRectTransform* CMenuArena::GetButtonFightTransform() const
+{
+    return RectOf(Object().GetComponentInChildren<CMenuArenaButtonFight>(true));
+}
+
+Platform::CRectTransform* CMenuArena::GetButtonHomeTransform() const
+{
+    return RectOf(Object().GetComponentInChildren<CMenuArenaButtonHome>(true));
+}
+
+Platform::CRectTransform* CMenuArena::GetArenaView() const
+{
+    Platform::CObject* view = Object().FindChild(kArenaViewNode);
+    return view != nullptr ? view->GetComponent<Platform::CRectTransform>() : nullptr;
 }
 
 void CMenuArena::OnButtonUnitClick(EUnitType type)

@@ -12,6 +12,11 @@
 #include "game/model/config/config_ids.h"
 #include "game/model/config/currency.h"
 
+namespace Platform
+{
+class CRectTransform;
+}
+
 namespace Pexora
 {
 class CArena;
@@ -31,6 +36,8 @@ public:
     static constexpr const char* kNotEnoughSpaceKey = "Generic.NotEnoughSpace";
     static constexpr const char* kRequiredLevelKey = "Generic.RequiredLevel";
     static constexpr const char* kLevelKey = "Generic.Level";
+    // The layout's rectangle over the board.
+    static constexpr const char* kArenaViewNode = "ArenaView";
 
     int GetMenuId() const override { return ToInt(EMenuId::Arena); }
     // The arena is left through its own buttons, never by the back key.
@@ -52,6 +59,12 @@ public:
     }
     // The buy button of the type, for the tutorial's pointing hand; null when the layout has none.
     CMenuArenaButtonUnit* GetButton(EUnitType type) const;
+    // For the tutorial's highlight: the buy button's, the Fight and Home buttons' rectangles and the
+    // view over the board; null when the layout has none.
+    Platform::CRectTransform* GetButtonTransform(EUnitType type) const;
+    Platform::CRectTransform* GetButtonFightTransform() const;
+    Platform::CRectTransform* GetButtonHomeTransform() const;
+    Platform::CRectTransform* GetArenaView() const;
     // True while a rewarded ad for a unit runs.
     bool IsProcessing() const { return isProcessing; }
     // The price a buy button shows, none before the first update.

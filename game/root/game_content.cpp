@@ -3,7 +3,7 @@
 #include "engine/presentation/post_process/post_process_controller.h"
 #include "game/interface/interface_layout_components.h"
 #include "game/interface/menu_manager.h"
-#include "game/interface/tutorial_controller.h"
+#include "game/interface/tutorial/tutorial_controller.h"
 #include "game/interface/ui_floating_hand.h"
 #include "game/interface/ui_floating_hand_manager.h"
 #include "game/interface/ui_marker_manager.h"
@@ -152,6 +152,7 @@ void BuildGameController(Platform::CObject& root)
         modules.push_back({module, AddChild<CInstantParticleModule>(particles->Object(), "Module")});
     particles->SetModules(std::move(modules));
     root.World().Instantiate(kFloatingHandsLayout, &root);
+    root.World().Instantiate(kTutorialHighlightLayout, &root);
     AddChild<CTutorialController>(root, "TutorialController");
     AddChild<CNoAdsController>(root, "NoAdsController");
     AddPostProcess(camera, *root.AddComponent<CGameController>());

@@ -12,11 +12,13 @@
 #include "game/interface/inventory/menu_arena_inventory.h"
 #include "game/interface/menu_manager.h"
 #include "game/interface/screen/game_screen.h"
-#include "game/interface/tutorial_controller.h"
+#include "game/interface/tutorial/tutorial_controller.h"
+#include "game/interface/tutorial/tutorial_highlight.h"
 #include "game/interface/ui_floating_hand_manager.h"
 #include "game/interface/ui_game_version.h"
 #include "game/interface/ui_marker_manager.h"
 #include "game/interface/ui_simple_tooltip.h"
+#include "game/menus/main_panel/menu_main_panel.h"
 #include "game/model/audio/audio_controller.h"
 #include "game/model/audio/particles_manager.h"
 #include "game/model/camera/camera_controller.h"
@@ -169,7 +171,19 @@ void CGameController::Init()
     escapeController->Init(*inputController);
     particlesManager->Init();
     floatingHandManager->Init(cameraController);
-    tutorialController->Init();
+    tutorialController->Init(
+        {.PlayerData = playerDataManager.get(),
+         .Menus = menuManager,
+         .GameSystems = gameSystemManager,
+         .Hands = floatingHandManager,
+         .Highlight = Object().GetComponentInChildren<CTutorialHighlight>(true),
+         .LoadingScreen = baseGame->LoadingScreen(),
+         .MainPanelButton = [menus = menuManager](int index) -> Platform::CRectTransform*
+         {
+             auto* panel = menus->GetMenu<CMenuMainPanel>(ToInt(EMenuId::MainPanel));
+             return panel != nullptr ? panel->GetButtonTransform(index) : nullptr;
+         },
+         .ReportProgress = [](ETutorialState left) { CAnalytics::ProgressTutorial(left); }});
     noAdsController->Init(*playerDataManager, *baseGame->AdsManager());
     ready = true;
 }

@@ -8,6 +8,7 @@
 
 #include "app/application.h"
 #include "game/interface/inventory/menu_arena_inventory.h"
+#include "game/interface/tutorial/tutorial_controller.h"
 #include "game/model/player_data/player_data_manager.h"
 #include "game/root/game_controller.h"
 #include "platform/input/scripted_input_source.h"
@@ -79,6 +80,8 @@ protected:
                                     : nullptr;
                 if (drawer == nullptr)
                     return;
+                // The tutorial's darkening around the element it points at would lie over the drawer.
+                game->TutorialController()->Release();
                 if (openDrawer && frame == kUnlockFrame)
                 {
                     game->PlayerDataManager()->Progress().SetLevel(CMenuArenaInventory::kOpenLevel - 1);

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "game/interface/tutorial/tutorial_controller.h"
 #include "tests/app/menus_screenshot_rig.h"
 
 namespace
@@ -19,7 +20,13 @@ TEST_F(MenusScreenshotTest, EachMenuIsDrawnWithItsLabelWhereItsLayoutPutsIt)
     // The bare arena: its own menu switched off, so no label of it stands where a checked one lies.
     const std::optional<Platform::SImage> arena = Shot(
         "arena", (scratch.Path() / "data-arena").string(),
-        [](CGameController& game) { game.MenuManager()->Object().SetActive(false); }, {}, none);
+        [](CGameController& game)
+        {
+            game.MenuManager()->Object().SetActive(false);
+            // Nor the tutorial's darkening around the element it points at.
+            game.TutorialController()->Release();
+        },
+        {}, none);
     ASSERT_TRUE(arena);
 
     const struct

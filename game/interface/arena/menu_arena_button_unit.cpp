@@ -29,7 +29,8 @@ void CMenuArenaButtonUnit::Init(CMenuArena& owner)
     {
         progress = &playerData->Progress();
         progress->OnTutorialChanged.AddListener({this, &CMenuArenaButtonUnit::OnTutorialChanged});
-        OnTutorialChanged(progress->TutorialState());
+        // At once: a new player never sees, nor can press, the ranged button fading out.
+        ShowAtOnce(IsShown(type, progress->TutorialState()));
     }
 }
 
@@ -74,6 +75,12 @@ void CMenuArenaButtonUnit::SetVisible(bool state)
                 stateTween = {};
             })
         .SetLink(LifeToken());
+}
+
+void CMenuArenaButtonUnit::ShowAtOnce(bool state)
+{
+    std::exchange(stateTween, {}).Kill(false);
+    VelmoEngine::CExtension::SetEnableCanvas(canvasGroup, state);
 }
 
 void CMenuArenaButtonUnit::OnButtonClick()

@@ -46,6 +46,8 @@ public:
     void SetUnit(EUnit unit);
     // After a short wait the button fades in or out, and takes taps only while shown.
     void SetVisible(bool state);
+    // Shown or hidden without the wait and the fade.
+    void ShowAtOnce(bool state);
     static bool IsShown(EUnitType type, ETutorialState tutorial);
 
 protected:

@@ -38,7 +38,7 @@ int CRecordingArenaServices::Count(EAudio sound) const
     return static_cast<int>(std::count(Sounds.begin(), Sounds.end(), sound));
 }
 
-CArenaRig::CArenaRig(bool layoutMenus)
+CArenaRig::CArenaRig(bool layoutMenus, std::vector<VelmoEngine::CMenuReference> moreMenus)
 {
     playerData.Load();
     world.AddPhaseHandler(Platform::EFramePhase::Input, [this] { input.Update(); });
@@ -101,6 +101,7 @@ CArenaRig::CArenaRig(bool layoutMenus)
                                {"Menus/SupportPack", ToInt(EMenuId::SupportPack)},
                                {"Menus/AntForFree", ToInt(EMenuId::AntForFree)},
                                {"Menus/BonusIncome", ToInt(EMenuId::BonusIncome)}};
+        menus->menusPrefabs.insert(menus->menusPrefabs.end(), moreMenus.begin(), moreMenus.end());
         menuContext.GameSystems = gameSystems;
         menuContext.Resources = &ArenaResources();
         menuContext.Economy = &economy;

@@ -82,8 +82,9 @@ public:
     static constexpr float kCameraHeight = 30.0f;  // [Units: wu]
 
     // layoutMenus: the arena menu and the extra-units offer are built from their layout files and
-    // given the economy, the challenges, the ads below and analytics that append to Log.
-    explicit CArenaRig(bool layoutMenus = false);
+    // given the economy, the challenges, the ads below and analytics that append to Log; moreMenus are
+    // built beside them.
+    explicit CArenaRig(bool layoutMenus = false, std::vector<VelmoEngine::CMenuReference> moreMenus = {});
     ~CArenaRig();
 
     // Switches to the arena game system and steps until its first round has started.
