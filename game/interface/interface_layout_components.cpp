@@ -56,6 +56,7 @@
 #include "game/interface/ui_marker.h"
 #include "game/interface/ui_number.h"
 #include "game/interface/ui_safe_area.h"
+#include "game/interface/ui_second_uv.h"
 #include "game/interface/ui_simple_tooltip.h"
 #include "game/interface/unlocked_unit/menu_unlocked_unit.h"
 #include "game/interface/unlocked_unit/menu_unlocked_unit_button.h"
@@ -120,6 +121,7 @@ void BindTapToContinuePulse(CTapToContinuePulse& part, const CLayoutFields& fiel
 }
 
 const char* const kTypes[] = {"CMenuArena",
+                              "CUiSecondUv",
                               "CMenuTryCloseOnClick",
                               "CTapToContinueFadeIn",
                               "CTapToContinuePulse",
@@ -599,6 +601,8 @@ void RegisterInterfaceLayoutComponents()
     CLayoutComponentRegistry::Register<CMenuUnlockedUnitReward>("CMenuUnlockedUnitReward",
                                                                 BindUnlockedUnitReward);
     CLayoutComponentRegistry::Register<CUiStatisticIncrease>("CUiStatisticIncrease", BindStatisticIncrease);
+    // Its image is the one beside it.
+    CLayoutComponentRegistry::Register<CUiSecondUv>("CUiSecondUv", NoFields<CUiSecondUv>);
     RegisterArenaOffersLayoutComponents();
     RegisterTutorialLayoutComponents();
 }

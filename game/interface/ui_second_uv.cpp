@@ -18,6 +18,23 @@ constexpr size_t kLowerLeft = 0;
 constexpr size_t kUpperRight = 34;
 }  // namespace
 
+void CUiSecondUv::OnActivate()
+{
+    if (image == nullptr)
+        image = Object().GetComponent<Platform::CImage>();
+    if (image == nullptr)
+        return;
+    image->SetMeshModifier(this);
+    attached = image;
+}
+
+void CUiSecondUv::OnDeactivate()
+{
+    if (Platform::CImage* target = attached.Get(); target != nullptr && target->MeshModifier() == this)
+        target->SetMeshModifier(nullptr);
+    attached.Reset();
+}
+
 void CUiSecondUv::ModifyMesh(std::span<SUiMeshVertex> vertices) const
 {
     if (vertices.empty())

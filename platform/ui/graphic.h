@@ -4,6 +4,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/ui/mesh_modifier.h"
 #include "platform/ui/ui_component.h"
 #include "platform/ui/ui_material.h"
 #include "platform/ui_render/draw_list.h"
@@ -42,6 +43,11 @@ public:
     bool Maskable() const { return m_maskable; }
     void SetMaskable(bool maskable) { m_maskable = maskable; }
 
+    // Called with the vertices of every mesh built; null for none. The modifier must outlive its use
+    // or be cleared first.
+    const IMeshModifier* MeshModifier() const { return m_meshModifier; }
+    void SetMeshModifier(const IMeshModifier* modifier) { m_meshModifier = modifier; }
+
     // Appends this frame's quads.
     virtual void Populate(const SGraphicContext& context, CDrawList& out) = 0;
 
@@ -67,6 +73,7 @@ private:
     glm::vec4 m_color{1.0f};
     glm::vec4 m_tint{1.0f};
     CUiMaterialRef m_material;
+    const IMeshModifier* m_meshModifier = nullptr;
     bool m_raycastTarget = true;
     bool m_maskable = true;
 };

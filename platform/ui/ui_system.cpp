@@ -95,7 +95,10 @@ void CUiSystem::Render()
     for (const SUiNode& node : m_tree.Nodes())
     {
         const SGraphicContext context{node.ToScreen, node.Rect, node.DrawClip, node.Alpha, Resources()};
+        const size_t first = m_drawList.Quads().size();
         node.Graphic->Populate(context, m_drawList);
+        if (const IMeshModifier* modifier = node.Graphic->MeshModifier())
+            ApplyMeshModifier(*modifier, node.ToScreen, m_drawList.QuadsFrom(first), m_meshScratch);
     }
     m_renderer.Draw(m_drawList);
 }

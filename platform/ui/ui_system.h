@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/ui/event_system.h"
+#include "platform/ui/mesh_modifier.h"
 #include "platform/ui/raycast_result.h"
 #include "platform/ui/screen_metrics.h"
 #include "platform/ui/ui_tree.h"
@@ -65,6 +66,7 @@ private:
     CUiTree m_tree;
     CEventSystem m_events;
     CDrawList m_drawList;
+    std::vector<SUiMeshVertex> m_meshScratch;  // vertices handed to mesh modifiers
     int m_inputHandler = 0;
     int m_renderHandler = 0;
 };

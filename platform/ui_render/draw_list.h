@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -26,6 +27,7 @@ struct SDrawQuad
 {
     std::array<glm::vec2, 4> Positions{};
     std::array<glm::vec2, 4> Uvs{};
+    std::array<glm::vec4, 4> Uvs1{};  // second coordinates, written by mesh modifiers
     glm::vec4 Color{1.0f};
     SRect Clip = SRect::Unbounded();  // fragments outside are not drawn [Units: screen points]
     EDrawTexture Texture = EDrawTexture::White;
@@ -49,6 +51,8 @@ public:
     void Add(const SDrawQuad& quad) { m_quads.push_back(quad); }
 
     const std::vector<SDrawQuad>& Quads() const { return m_quads; }
+    // The quads from `first` on, to rewrite what was just added.
+    std::span<SDrawQuad> QuadsFrom(size_t first) { return std::span<SDrawQuad>(m_quads).subspan(first); }
     // [Units: screen points]
     glm::vec2 ScreenSize() const { return m_screenSize; }
 

@@ -6,6 +6,7 @@
 
 #include "platform/object/world.h"
 #include "platform/ui/image.h"
+#include "tests/platform/ui/ui_harness.h"
 
 namespace PexoraTest
 {
@@ -123,6 +124,26 @@ TEST_F(UiSecondUvTest, ShortMeshesAndFlatImagesAreLeftSound)
     EXPECT_EQ(flat[34].Uv1, glm::vec4(0.0f, 1.0f, 0.0f, 0.0f));
     for (const SUiMeshVertex& vertex : flat)
         EXPECT_FALSE(std::isnan(vertex.Uv1.x));
+}
+// In a drawn interface the image's own quad carries the coordinates, and a modifier switched off leaves
+// the next mesh alone.
+TEST(UiSecondUvDrawnTest, AHalfFilledImageIsDrawnWithCoordinatesReachingHalfAcross)
+{
+    PexoraTest::CUiHarness harness;
+    Platform::CCanvas& canvas = harness.MakeCanvas();
+    auto& image = harness.MakeElement<Platform::CImage>("Image", canvas.Object(), {200.0f, 100.0f});
+    image.SetFillAmount(0.5f);
+    auto* modifier = image.Object().AddComponent<CUiSecondUv>();
+
+    harness.Frame();
+    const auto& quads = harness.ui.DrawList().Quads();
+    ASSERT_EQ(quads.size(), 1u);
+    EXPECT_EQ(quads[0].Uvs1[0], glm::vec4(0.0f, 0.0f, 0.0f, 0.0f));
+    EXPECT_EQ(quads[0].Uvs1[2], glm::vec4(0.5f, 1.0f, 0.0f, 0.0f));
+
+    modifier->SetEnabled(false);
+    harness.Frame();
+    EXPECT_EQ(harness.ui.DrawList().Quads()[0].Uvs1[2], glm::vec4(0.0f));
 }
 }  // namespace
 }  // namespace PexoraTest
