@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "app/application.h"
+#include "game/battle/arena/arena.h"
+#include "game/battle/arena/arena_level_controller.h"
+#include "game/battle/arena/arena_unit_spawn.h"
+#include "game/battle/board/arena_grid.h"
+#include "game/battle/projectiles/projectile_manager.h"
+#include "game/battle/units/unit_manager.h"
+#include "game/root/game_controller.h"
+#include "platform/input/scripted_input_source.h"
+#include "platform/object/world.h"
+#include "platform/window/headless_window.h"
+#include "tests/app/scratch_folder.h"
+#include "tests/common/allocation_counter.h"
+
+namespace
+{
+using namespace Pexora;
+
+// Runs a test's action in every frame's Tick, across scene loads.
+class CFrameAction final : public Platform::CComponent
+{
+public:
+    explicit CFrameAction(std::function<void()> action) : m_action(std::move(action)) {}
+
+protected:
+    void Tick() override { m_action(); }
+
+private:
+    std::function<void()> m_action;
+};
+
+// The largest line-up of the game: a full player half of the board against nine enemies.
+const std::vector<EUnit> kPlayers = {EUnit::Melee_04, EUnit::Melee_03, EUnit::Melee_03, EUnit::Melee_02,
+                                     EUnit::Melee_02, EUnit::Melee_01, EUnit::Range_04, EUnit::Range_03,
+                                     EUnit::Range_03, EUnit::Range_02, EUnit::Range_02, EUnit::Range_01};
+const std::vector<EUnit> kEnemies = {EUnit::Melee_05, EUnit::Range_04, EUnit::Melee_03,
+                                     EUnit::Range_03, EUnit::Melee_02, EUnit::Range_02,
+                                     EUnit::Melee_01, EUnit::Range_01, EUnit::Melee_01};
+constexpr int kUnits = 21;
+
+// The whole game, headless: its HUD (game screen, counters, status labels, tooltip), the arena menu
+// with its buy bar, the drawer and the unit overlays, over a battle of 21 units.
+class HudBattleAllocationTest : public ::testing::Test
+{
+protected:
+    enum class EStage
+    {
+        WaitForArena,
+        FirstBattle,
+        SecondBattle,
+        Counting,
+        Done,
+    };
+
+    static CArena* ActiveArena()
+    {
+        if (CGameController::IsNull() || !CGameController::Instance()->IsReady())
+            return nullptr;
+        return FindActiveArena(CGameController::Instance()->GameSystemManager());
+    }
+
+    // A battle of the line-up in place of the round's units.
+    static bool StartBattle(CArena& arena)
+    {
+        ClearBoard(arena);
+        for (EUnit kind : kPlayers)
+            if (arena.UnitManager().Spawn(kind, ETeam::Player) == nullptr)
+                return false;
+        for (EUnit kind : kEnemies)
+            if (arena.UnitManager().Spawn(kind, ETeam::Enemy) == nullptr)
+                return false;
+        return arena.LevelController().TryStartBattle();
+    }
+
+    static void ClearBoard(CArena& arena)
+    {
+        if (arena.LevelController().IsBattleActive())
+            arena.LevelController().SetBattleActive(false);
+        arena.UnitManager().Release();
+        arena.ProjectileManager().Release();
+        arena.Grid().ReleaseUnits();
+    }
+
+    void Step()
+    {
+        CArena* arena = ActiveArena();
+        ++framesInStage;
+        switch (stage)
+        {
+            case EStage::WaitForArena:
+                // The round has started and its menus settled.
+                if (arena != nullptr && framesInStage > 240)
+                    Next(StartBattle(*arena) ? EStage::FirstBattle : EStage::Done);
+                break;
+            case EStage::FirstBattle:
+                // The first fight grows the pools to what this line-up needs.
+                if (arena != nullptr && framesInStage > 600)
+                    Next(StartBattle(*arena) ? EStage::SecondBattle : EStage::Done);
+                break;
+            case EStage::SecondBattle:
+                if (arena != nullptr && framesInStage > kWarmFrames)
+                {
+                    unitsAtStart = static_cast<int>(arena->UnitManager().GetUnits().size());
+                    battleAtStart = arena->LevelController().IsBattleActive();
+                    counter.emplace();
+                    Next(EStage::Counting);
+                }
+                break;
+            case EStage::Counting:
+                if (framesInStage > kCountedFrames)
+                {
+                    allocations = counter->Count();
+                    counter.reset();
+                    battleAtEnd = arena != nullptr && arena->LevelController().IsBattleActive();
+                    Next(EStage::Done);
+                }
+                break;
+            case EStage::Done:
+                break;
+        }
+    }
+
+    void Next(EStage next)
+    {
+        stage = next;
+        framesInStage = 0;
+    }
+
+    static constexpr int kWarmFrames = 60;
+    static constexpr int kCountedFrames = 120;
+
+    PexoraTest::CScratchFolder scratch;
+    EStage stage = EStage::WaitForArena;
+    int framesInStage = 0;
+    std::optional<PexoraTest::CAllocationCounter> counter;
+    size_t allocations = 0;
+    int unitsAtStart = 0;
+    bool battleAtStart = false;
+    bool battleAtEnd = false;
+};
+
+TEST_F(HudBattleAllocationTest, AWarmBattleFrameOfTheWholeGameAllocatesNothing)
+{
+    SAppOptions options;
+    options.Headless = true;
+    options.Seed = 1;
+    options.Frames = 1600;
+    options.DataDir = (scratch.Path() / "data").string();
+    CApplication app(options);
+    ASSERT_TRUE(app.Start(std::make_unique<Platform::CHeadlessWindow>(),
+                          std::make_unique<Platform::CScriptedInputSource>()));
+    Platform::CObject& actor = app.World().CreateObject("Action");
+    app.World().DontDestroyOnLoad(actor);
+    actor.AddComponent<CFrameAction>([this] { Step(); });
+    EXPECT_EQ(app.Run(), kExitOk);
+
+    ASSERT_EQ(stage, EStage::Done);
+    EXPECT_EQ(unitsAtStart, kUnits);
+    EXPECT_TRUE(battleAtStart && battleAtEnd) << "the battle ran through the counted frames";
+    EXPECT_EQ(allocations, 0u);
+}
+}  // namespace
