@@ -4,18 +4,25 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "app/application.h"
+#include "engine/presentation/widgets/multi_image_base.h"
 #include "game/battle/arena/arena.h"
 #include "game/battle/arena/arena_level_controller.h"
 #include "game/battle/arena/arena_unit_spawn.h"
 #include "game/battle/board/arena_grid.h"
 #include "game/battle/projectiles/projectile_manager.h"
+#include "game/battle/units/unit_base.h"
 #include "game/battle/units/unit_manager.h"
+#include "game/interface/floating/ui_floating_tier_manager.h"
+#include "game/interface/widgets/ui_tier.h"
 #include "game/root/game_controller.h"
 #include "platform/input/scripted_input_source.h"
 #include "platform/object/world.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/window/headless_window.h"
 #include "tests/app/scratch_folder.h"
 #include "tests/common/allocation_counter.h"
@@ -46,9 +53,9 @@ const std::vector<EUnit> kEnemies = {EUnit::Melee_05, EUnit::Range_04, EUnit::Me
                                      EUnit::Melee_01, EUnit::Range_01, EUnit::Melee_01};
 constexpr int kUnits = 21;
 
-// The whole game, headless: its HUD (game screen, counters, status labels, tooltip), the arena menu
-// with its buy bar, the drawer and the unit overlays, over a battle of 21 units.
-class HudBattleAllocationTest : public ::testing::Test
+// The whole game, headless, from a new player's start: its HUD (game screen, counters, status labels,
+// tooltip), the arena menu with its buy bar, the drawer and the unit overlays over the arena.
+class ArenaHudGameTest : public ::testing::Test
 {
 protected:
     enum class EStage
@@ -128,6 +135,23 @@ protected:
         }
     }
 
+    // Runs the game for the frames with the action in every frame's Tick.
+    void Run(uint64_t frames, std::function<void()> action)
+    {
+        SAppOptions options;
+        options.Headless = true;
+        options.Seed = 1;
+        options.Frames = frames;
+        options.DataDir = (scratch.Path() / "data").string();
+        CApplication app(options);
+        ASSERT_TRUE(app.Start(std::make_unique<Platform::CHeadlessWindow>(),
+                              std::make_unique<Platform::CScriptedInputSource>()));
+        Platform::CObject& actor = app.World().CreateObject("Action");
+        app.World().DontDestroyOnLoad(actor);
+        actor.AddComponent<CFrameAction>(std::move(action));
+        EXPECT_EQ(app.Run(), kExitOk);
+    }
+
     void Next(EStage next)
     {
         stage = next;
@@ -147,21 +171,39 @@ protected:
     bool battleAtEnd = false;
 };
 
-TEST_F(HudBattleAllocationTest, AWarmBattleFrameOfTheWholeGameAllocatesNothing)
+TEST_F(ArenaHudGameTest, TheRoundsUnitsShowTheirTierBadgesAtTheirScreenPoints)
 {
-    SAppOptions options;
-    options.Headless = true;
-    options.Seed = 1;
-    options.Frames = 1600;
-    options.DataDir = (scratch.Path() / "data").string();
-    CApplication app(options);
-    ASSERT_TRUE(app.Start(std::make_unique<Platform::CHeadlessWindow>(),
-                          std::make_unique<Platform::CScriptedInputSource>()));
-    Platform::CObject& actor = app.World().CreateObject("Action");
-    app.World().DontDestroyOnLoad(actor);
-    actor.AddComponent<CFrameAction>([this] { Step(); });
-    EXPECT_EQ(app.Run(), kExitOk);
+    int badges = 0;
+    Run(300,
+        [&]
+        {
+            CArena* arena = ActiveArena();
+            if (arena == nullptr || arena->LevelController().IsBattleActive())
+                return;
+            const auto* tiers = arena->Object().GetComponentInChildren<CUiFloatingTierManager>();
+            ASSERT_NE(tiers, nullptr) << "the game builds the overlays with the arena";
+            badges = 0;
+            for (const CUnitBase* unit : arena->UnitManager().GetUnits())
+            {
+                const std::optional<int> index = tiers->GetUnitRankIndex(*unit);
+                const CUiFloatingTier* badge = index ? tiers->FindActive(*index) : nullptr;
+                if (badge == nullptr || badge->CanvasGroup()->Alpha() < 1.0f)
+                    continue;
+                ASSERT_NE(badge->unitTier, nullptr);
+                EXPECT_EQ(badge->unitTier->label.Text(), std::to_string(ToInt(unit->Config().Rank())));
+                ASSERT_NE(badge->unitTier->image, nullptr) << "the type picture is bound";
+                EXPECT_EQ(badge->unitTier->image->ActiveIndex(), ToInt(unit->Config().Type()) - 1);
+                EXPECT_EQ(badge->RectTransform()->AnchoredPosition(),
+                          tiers->ComputeScreenPosition(unit->Blackboard().Position + badge->positionOffset));
+                ++badges;
+            }
+        });
+    EXPECT_GT(badges, 0) << "the first round's enemy shows its badge";
+}
 
+TEST_F(ArenaHudGameTest, AWarmBattleFrameOfTheWholeGameAllocatesNothing)
+{
+    Run(1600, [this] { Step(); });
     ASSERT_EQ(stage, EStage::Done);
     EXPECT_EQ(unitsAtStart, kUnits);
     EXPECT_TRUE(battleAtStart && battleAtEnd) << "the battle ran through the counted frames";
