@@ -1,5 +1,6 @@
 #include "game/root/game_content.h"
 
+#include "engine/foundation/core/extension.h"
 #include "engine/presentation/post_process/post_process_controller.h"
 #include "game/interface/interface_layout_components.h"
 #include "game/interface/menu_manager.h"
@@ -141,7 +142,9 @@ void BuildGameController(Platform::CObject& root)
     Platform::CObject* menus = root.World().Instantiate(kMenusLayout, &root);
     menus->AddComponent<CMenuManager>()->menusPrefabs = GameMenuTemplates();
     root.World().Instantiate(kGameScreenLayout, &root);
-    root.World().Instantiate("Hud/ArenaInventory", &root);
+    // On the interface layer, a tap on the drawer counts as one on the interface and leaves it open.
+    if (Platform::CObject* drawer = root.World().Instantiate("Hud/ArenaInventory", &root))
+        VelmoEngine::CExtension::SetLayerRecursively(*drawer, CLayer::UI);
     CInputController* input = AddChild<CInputController>(root, "InputController");
     AddChild<CInputCollisionDetection>(input->Object(), "CollisionDetection");
     CCameraController& camera = BuildCameraRig(root);

@@ -17,7 +17,10 @@
 #include "game/battle/units/unit_base.h"
 #include "game/battle/units/unit_manager.h"
 #include "game/interface/floating/ui_floating_tier_manager.h"
+#include "game/interface/inventory/menu_arena_inventory.h"
+#include "game/interface/inventory/menu_arena_inventory_row.h"
 #include "game/interface/widgets/ui_tier.h"
+#include "game/model/input/layer.h"
 #include "game/root/game_controller.h"
 #include "platform/input/scripted_input_source.h"
 #include "platform/object/world.h"
@@ -199,6 +202,39 @@ TEST_F(ArenaHudGameTest, TheRoundsUnitsShowTheirTierBadgesAtTheirScreenPoints)
             }
         });
     EXPECT_GT(badges, 0) << "the first round's enemy shows its badge";
+}
+
+// A tap on the drawer must count as a tap on the interface, or it closes the drawer.
+TEST_F(ArenaHudGameTest, EveryNodeOfTheDrawerIsOnTheInterfaceLayerWithTheRowsItMadeForThePlayer)
+{
+    size_t nodes = 0;
+    size_t offLayer = 0;
+    size_t rows = 0;
+    Run(300,
+        [&]
+        {
+            if (ActiveArena() == nullptr)
+                return;
+            const auto* drawer =
+                CGameController::Instance()->Object().GetComponentInChildren<CMenuArenaInventory>(true);
+            ASSERT_NE(drawer, nullptr);
+            nodes = 0;
+            offLayer = 0;
+            const std::function<void(const Platform::CObject&)> walk = [&](const Platform::CObject& node)
+            {
+                ++nodes;
+                offLayer += node.Layer() != CLayer::UI;
+                for (const Platform::CObject* child : node.Children())
+                    walk(*child);
+            };
+            walk(drawer->Object());
+            std::vector<CMenuArenaInventoryRow*> made;
+            drawer->Object().GetComponentsInChildren(made, true);
+            rows = made.size();
+        });
+    EXPECT_GT(rows, 0u) << "the rows are made when the arena opens";
+    EXPECT_GT(nodes, 10u);
+    EXPECT_EQ(offLayer, 0u);
 }
 
 TEST_F(ArenaHudGameTest, AWarmBattleFrameOfTheWholeGameAllocatesNothing)
