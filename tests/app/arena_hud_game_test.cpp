@@ -11,9 +11,6 @@
 #include "engine/presentation/widgets/multi_image_base.h"
 #include "game/battle/arena/arena.h"
 #include "game/battle/arena/arena_level_controller.h"
-#include "game/battle/arena/arena_unit_spawn.h"
-#include "game/battle/board/arena_grid.h"
-#include "game/battle/projectiles/projectile_manager.h"
 #include "game/battle/units/unit_base.h"
 #include "game/battle/units/unit_manager.h"
 #include "game/interface/floating/ui_floating_tier_manager.h"
@@ -27,6 +24,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/window/headless_window.h"
+#include "tests/app/game_arena_battle.h"
 #include "tests/app/scratch_folder.h"
 #include "tests/common/allocation_counter.h"
 
@@ -47,13 +45,6 @@ private:
     std::function<void()> m_action;
 };
 
-// The largest line-up of the game: a full player half of the board against nine enemies.
-const std::vector<EUnit> kPlayers = {EUnit::Melee_04, EUnit::Melee_03, EUnit::Melee_03, EUnit::Melee_02,
-                                     EUnit::Melee_02, EUnit::Melee_01, EUnit::Range_04, EUnit::Range_03,
-                                     EUnit::Range_03, EUnit::Range_02, EUnit::Range_02, EUnit::Range_01};
-const std::vector<EUnit> kEnemies = {EUnit::Melee_05, EUnit::Range_04, EUnit::Melee_03,
-                                     EUnit::Range_03, EUnit::Melee_02, EUnit::Range_02,
-                                     EUnit::Melee_01, EUnit::Range_01, EUnit::Melee_01};
 constexpr int kUnits = 21;
 
 // The whole game, headless, from a new player's start: its HUD (game screen, counters, status labels,
@@ -70,34 +61,8 @@ protected:
         Done,
     };
 
-    static CArena* ActiveArena()
-    {
-        if (CGameController::IsNull() || !CGameController::Instance()->IsReady())
-            return nullptr;
-        return FindActiveArena(CGameController::Instance()->GameSystemManager());
-    }
-
-    // A battle of the line-up in place of the round's units.
-    static bool StartBattle(CArena& arena)
-    {
-        ClearBoard(arena);
-        for (EUnit kind : kPlayers)
-            if (arena.UnitManager().Spawn(kind, ETeam::Player) == nullptr)
-                return false;
-        for (EUnit kind : kEnemies)
-            if (arena.UnitManager().Spawn(kind, ETeam::Enemy) == nullptr)
-                return false;
-        return arena.LevelController().TryStartBattle();
-    }
-
-    static void ClearBoard(CArena& arena)
-    {
-        if (arena.LevelController().IsBattleActive())
-            arena.LevelController().SetBattleActive(false);
-        arena.UnitManager().Release();
-        arena.ProjectileManager().Release();
-        arena.Grid().ReleaseUnits();
-    }
+    static CArena* ActiveArena() { return PexoraTest::ActiveGameArena(); }
+    static bool StartBattle(CArena& arena) { return PexoraTest::StartLargestBattle(arena); }
 
     void Step()
     {
