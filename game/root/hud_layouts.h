@@ -10,4 +10,5 @@ inline constexpr const char* kLoadingScreenLayout = "Hud/LoadingScreen";
 inline constexpr const char* kMarkerLayout = "Hud/Marker";
 inline constexpr const char* kFloatingHandsLayout = "Hud/FloatingHands";
 inline constexpr const char* kStatusLabelsLayout = "Hud/StatusLabels";
+inline constexpr const char* kCurrencyParticlesLayout = "Hud/CurrencyParticles";
 }  // namespace Pexora

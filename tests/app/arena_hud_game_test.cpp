@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/application.h"
+#include "engine/presentation/particles/ui_sheet_particle_module.h"
 #include "engine/presentation/widgets/multi_image_base.h"
 #include "game/battle/arena/arena.h"
 #include "game/battle/arena/arena_level_controller.h"
@@ -16,8 +17,13 @@
 #include "game/interface/floating/ui_floating_tier_manager.h"
 #include "game/interface/inventory/menu_arena_inventory.h"
 #include "game/interface/inventory/menu_arena_inventory_row.h"
+#include "game/interface/screen/game_screen.h"
+#include "game/interface/screen/ui_currency.h"
+#include "game/interface/ui_number.h"
 #include "game/interface/widgets/ui_tier.h"
+#include "game/model/audio/particles_manager.h"
 #include "game/model/input/layer.h"
+#include "game/model/player_data/player_data_manager.h"
 #include "game/root/game_controller.h"
 #include "platform/input/scripted_input_source.h"
 #include "platform/object/world.h"
@@ -167,6 +173,67 @@ TEST_F(ArenaHudGameTest, TheRoundsUnitsShowTheirTierBadgesAtTheirScreenPoints)
             }
         });
     EXPECT_GT(badges, 0) << "the first round's enemy shows its badge";
+}
+
+// Coins won at a place on the screen fly there to the counter, which counts up once they have landed;
+// coins spent count down at once, with nothing flying.
+TEST_F(ArenaHudGameTest, CoinsGrantedFromAPointFlyToTheCounterWhichCountsUpWhenTheyLand)
+{
+    constexpr int kGranted = 300;
+    constexpr int kSpent = 50;
+    int frame = 0;
+    int before = 0;
+    size_t flyingAfterGrant = 0;
+    int shownWhileFlying = -1;
+    size_t flyingAfterLanding = 1;
+    int shownAfterLanding = -1;
+    bool countingAfterSpend = false;
+    size_t flyingAfterSpend = 1;
+    Run(400,
+        [&]
+        {
+            if (ActiveArena() == nullptr)
+                return;
+            CGameController& game = *CGameController::Instance();
+            CUiCurrency* coins = nullptr;
+            std::vector<CUiCurrency*> counters;
+            game.GameScreen()->Object().GetComponentsInChildren(counters, true);
+            for (CUiCurrency* counter : counters)
+                if (counter->currency == ECurrency::SoftCurrency)
+                    coins = counter;
+            ASSERT_NE(coins, nullptr);
+            const auto* module = dynamic_cast<VelmoEngine::CUiSheetParticleModule*>(
+                (*game.ParticlesManager())[EParticleModule::Coins]);
+            ASSERT_NE(module, nullptr) << "the engine's sheet particles fly the coins";
+            CPlayerDataCurrency& currency = game.PlayerDataManager()->Currency();
+            const Platform::CTransform& origin = game.GameScreen()->Transform();
+            switch (++frame)
+            {
+                case 1:
+                    before = coins->label->CurrentValue();
+                    currency.AddCurrency(ECurrency::SoftCurrency, kGranted, &origin);
+                    break;
+                case 20:
+                    flyingAfterGrant = module->RunningCount();
+                    shownWhileFlying = coins->label->CurrentValue();
+                    break;
+                case 200:  // landed and counted up
+                    flyingAfterLanding = module->RunningCount();
+                    shownAfterLanding = coins->label->CurrentValue();
+                    currency.SpendCurrency(ECurrency::SoftCurrency, kSpent);
+                    countingAfterSpend = coins->label->IsCounting();
+                    flyingAfterSpend = module->RunningCount();
+                    break;
+                default:
+                    break;
+            }
+        });
+    EXPECT_GT(flyingAfterGrant, 0u);
+    EXPECT_EQ(shownWhileFlying, before) << "nothing counted before the coins land";
+    EXPECT_EQ(flyingAfterLanding, 0u);
+    EXPECT_EQ(shownAfterLanding, before + kGranted);
+    EXPECT_TRUE(countingAfterSpend);
+    EXPECT_EQ(flyingAfterSpend, 0u);
 }
 
 // A tap on the drawer must count as a tap on the interface, or it closes the drawer.
