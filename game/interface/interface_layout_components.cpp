@@ -40,6 +40,7 @@
 #include "game/interface/inventory/menu_arena_inventory_unit.h"
 #include "game/interface/menu_arena.h"
 #include "game/interface/menu_try_close_on_click.h"
+#include "game/interface/particles/sheet_particle_layout_binders.h"
 #include "game/interface/screen/game_screen.h"
 #include "game/interface/screen/game_screen_block.h"
 #include "game/interface/screen/game_screen_transition.h"
@@ -558,6 +559,7 @@ void RegisterInterfaceLayoutComponents()
                                                     f.Component("health", c.health);
                                                 });
     RegisterArenaInventoryComponents();
+    RegisterSheetParticleLayoutComponents();
     CLayoutComponentRegistry::Register<CUiSimpleTooltip>("CUiSimpleTooltip", BindSimpleTooltip);
     CLayoutComponentRegistry::Register<CUiLoadingScreen>("CUiLoadingScreen", BindLoadingScreen);
     CLayoutComponentRegistry::Register<CUiMarker>("CUiMarker", BindMarker);
@@ -613,6 +615,7 @@ void UnregisterInterfaceLayoutComponents()
         CLayoutComponentRegistry::Unregister(type);
     UnregisterArenaOffersLayoutComponents();
     UnregisterTutorialLayoutComponents();
+    UnregisterSheetParticleLayoutComponents();
     VelmoEngine::CLayoutBuiltins::SetTextTranslation({});
 }
 }  // namespace Pexora

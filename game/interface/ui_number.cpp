@@ -1,9 +1,10 @@
 #include "game/interface/ui_number.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 
-#include "engine/foundation/core/numbers.h"
 #include "platform/object/world.h"
 #include "platform/ui/text.h"
 
@@ -26,6 +27,14 @@ int DigitCount(uint64_t magnitude)
     }
     return digits;
 }
+
+// Written straight into the label's text: a cache of number texts would allocate for every new value.
+void AppendDecimal(std::string& out, uint64_t value)
+{
+    char digits[20];
+    const std::to_chars_result written = std::to_chars(std::begin(digits), std::end(digits), value);
+    out.append(digits, written.ptr);
+}
 }  // namespace
 
 void CUiNumber::Init()
@@ -47,7 +56,7 @@ void CUiNumber::ParseValue(int value, std::string& out)
     const int digits = DigitCount(magnitude);
     if (digits < 4)
     {
-        out += VelmoEngine::CNumbers::Get(static_cast<int>(magnitude));
+        AppendDecimal(out, magnitude);
         return;
     }
     const int group = (digits - 1) / 3;
@@ -56,7 +65,7 @@ void CUiNumber::ParseValue(int value, std::string& out)
     for (int i = 0; i <= unit; ++i)
         divisor *= 1000;
     const auto leading = static_cast<int>(magnitude / divisor);
-    out += VelmoEngine::CNumbers::Get(leading);
+    AppendDecimal(out, static_cast<uint64_t>(leading));
     if (leading <= 9)
     {
         // The digit after the leading one, cut rather than rounded.

@@ -1,5 +1,7 @@
 #include "game/root/game_content.h"
 
+#include "engine/foundation/core/extension.h"
+#include "engine/presentation/particles/ui_sheet_particle_module.h"
 #include "engine/presentation/post_process/post_process_controller.h"
 #include "game/interface/interface_layout_components.h"
 #include "game/interface/menu_manager.h"
@@ -10,7 +12,6 @@
 #include "game/interface/ui_simple_tooltip.h"
 #include "game/menus/menus_layout_components.h"
 #include "game/model/audio/audio_controller.h"
-#include "game/model/audio/instant_particle_module.h"
 #include "game/model/audio/particles_manager.h"
 #include "game/model/camera/camera_controller.h"
 #include "game/model/camera/camera_movement.h"
@@ -37,6 +38,7 @@
 #include "platform/camera/camera.h"
 #include "platform/object/templates.h"
 #include "platform/object/world.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "services/ads_banner_graphics.h"
 #include "services/ads_manager_pexora.h"
@@ -133,6 +135,21 @@ void AddPostProcess(CCameraController& camera, CGameController& game)
     camera.SetPostProcessController(postProcess);
 }
 
+// The sheet particle modules of the currencies' layout, each on the node named after its module.
+void BuildCurrencyParticles(CParticlesManager& particles)
+{
+    Platform::CObject* layout = particles.World().Instantiate(kCurrencyParticlesLayout, &particles.Object());
+    if (layout == nullptr)
+        return;
+    std::vector<SParticleModule> modules;
+    for (EParticleModule module : {EParticleModule::Coins, EParticleModule::Crystals})
+        for (Platform::CObject* node : layout->Children())
+            if (node->Name() == EnumName(module))
+                modules.push_back({module, node->GetComponent<VelmoEngine::CUiSheetParticleModule>()});
+    particles.SetModules(std::move(modules));
+    particles.SetCanvas(layout->GetComponent<Platform::CCanvas>());
+}
+
 void BuildGameController(Platform::CObject& root)
 {
     root.World().Instantiate(kStatusLabelsLayout, &root);
@@ -141,16 +158,15 @@ void BuildGameController(Platform::CObject& root)
     Platform::CObject* menus = root.World().Instantiate(kMenusLayout, &root);
     menus->AddComponent<CMenuManager>()->menusPrefabs = GameMenuTemplates();
     root.World().Instantiate(kGameScreenLayout, &root);
-    root.World().Instantiate("Hud/ArenaInventory", &root);
+    // On the interface layer, a tap on the drawer counts as one on the interface and leaves it open.
+    if (Platform::CObject* drawer = root.World().Instantiate("Hud/ArenaInventory", &root))
+        VelmoEngine::CExtension::SetLayerRecursively(*drawer, CLayer::UI);
     CInputController* input = AddChild<CInputController>(root, "InputController");
     AddChild<CInputCollisionDetection>(input->Object(), "CollisionDetection");
     CCameraController& camera = BuildCameraRig(root);
     AddChild<CEscapeController>(root, "EscapeController");
     CParticlesManager* particles = AddChild<CParticlesManager>(root, "ParticlesManager");
-    std::vector<SParticleModule> modules;
-    for (EParticleModule module : {EParticleModule::Coins, EParticleModule::Crystals})
-        modules.push_back({module, AddChild<CInstantParticleModule>(particles->Object(), "Module")});
-    particles->SetModules(std::move(modules));
+    BuildCurrencyParticles(*particles);
     root.World().Instantiate(kFloatingHandsLayout, &root);
     root.World().Instantiate(kTutorialHighlightLayout, &root);
     AddChild<CTutorialController>(root, "TutorialController");

@@ -11,4 +11,5 @@ inline constexpr const char* kMarkerLayout = "Hud/Marker";
 inline constexpr const char* kFloatingHandsLayout = "Hud/FloatingHands";
 inline constexpr const char* kStatusLabelsLayout = "Hud/StatusLabels";
 inline constexpr const char* kTutorialHighlightLayout = "Hud/TutorialHighlight";
+inline constexpr const char* kCurrencyParticlesLayout = "Hud/CurrencyParticles";
 }  // namespace Pexora

@@ -238,6 +238,9 @@ CTweenInstance& CTweenManager::Create(CTweenInstance::EKind kind, float duration
         m_pool.push_back(std::make_unique<CTweenInstance>());
         tween = m_pool.back().get();
         tween->m_slot = static_cast<uint32_t>(m_pool.size() - 1);
+        // Room for every tween to come back, so returning one later allocates nothing.
+        m_freeValues.reserve(m_pool.capacity());
+        m_freeSequences.reserve(m_pool.capacity());
     }
     tween->m_kind = kind;
     tween->m_serial = ++g_lastSerial;

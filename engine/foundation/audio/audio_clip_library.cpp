@@ -1,5 +1,6 @@
 #include "engine/foundation/audio/audio_clip_library.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/audio/wav_clip_loader.h"
@@ -19,9 +20,9 @@ bool IsPlainFileName(std::string_view name)
 }
 }  // namespace
 
-std::unordered_map<std::string, std::shared_ptr<const Platform::CAudioClip>>& CAudioClipLibrary::Cache()
+std::vector<CAudioClipLibrary::SFolder>& CAudioClipLibrary::Cache()
 {
-    static std::unordered_map<std::string, std::shared_ptr<const Platform::CAudioClip>> cache;
+    static std::vector<SFolder> cache;
     return cache;
 }
 
@@ -32,12 +33,20 @@ std::shared_ptr<const Platform::CAudioClip> CAudioClipLibrary::Load(std::string_
         Platform::CLog::Error(Platform::Format("Sound clip name \"{0}\" is not a file name.", name));
         return nullptr;
     }
+    const std::filesystem::path& root = Platform::CResourceFiles::GetRoot();
+    std::vector<SFolder>& folders = Cache();
+    auto folder = std::find_if(folders.begin(), folders.end(),
+                               [&root](const SFolder& f) { return f.Root == root.native(); });
+    if (folder == folders.end())
+        folder = folders.insert(folders.end(), SFolder{root.native(), {}});
+    if (const auto found = folder->Clips.find(name); found != folder->Clips.end())
+        return found->second;
     std::string fileName(name);
     fileName += kExtension;
-    const std::string path = (Platform::CResourceFiles::GetRoot() / kFolder / fileName).string();
-    auto [it, added] = Cache().try_emplace(path);
-    if (added)
-        it->second = Platform::LoadWavClip(path);  // a failure is cached too, so it is logged once
-    return it->second;
+    // A failure is kept too, so it is logged once.
+    std::shared_ptr<const Platform::CAudioClip> clip =
+        Platform::LoadWavClip((root / kFolder / fileName).string());
+    folder->Clips.emplace(std::string(name), clip);
+    return clip;
 }
 }  // namespace VelmoEngine

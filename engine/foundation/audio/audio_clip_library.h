@@ -1,9 +1,10 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 #include "platform/audio/audio_clip.h"
 
@@ -22,7 +23,13 @@ public:
     static std::shared_ptr<const Platform::CAudioClip> Load(std::string_view name);
 
 private:
-    // Keyed by the full path, so a changed resources folder reads its own files.
-    static std::unordered_map<std::string, std::shared_ptr<const Platform::CAudioClip>>& Cache();
+    // The clips read from one resources folder by name, so a changed folder reads its own files and
+    // a clip already read is found without building its path.
+    struct SFolder
+    {
+        std::string Root;
+        std::map<std::string, std::shared_ptr<const Platform::CAudioClip>, std::less<>> Clips;
+    };
+    static std::vector<SFolder>& Cache();
 };
 }  // namespace VelmoEngine

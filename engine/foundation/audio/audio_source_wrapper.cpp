@@ -91,7 +91,9 @@ void CAudioSourceWrapper::Cleanup(bool fromEndOfClipTimer)
         source->SetClip(nullptr);
         source->SetEnabled(false);
     }
-    Object().SetName(m_defaultObjectName);
+    // Only 3D sounds are renamed; copying the name back for every sound would allocate.
+    if (Object().Name() != m_defaultObjectName)
+        Object().SetName(m_defaultObjectName);
     m_currentlyPlaying = EAudioType::None;
 }
 
@@ -171,7 +173,7 @@ void CAudioSourceWrapper::CleanupAfterClipEnds(float duration, CleanupCallback o
     StopEndOfClipTimer();
     // Real time, like the mixer: a paused game clock does not hold the sound.
     const double delay = duration > 0.0f ? duration : PlayingLength(*Source());
-    m_endOfClipTimerKey = timer->AddTimer([this] { OnClipEnded(); }, delay, false);
+    timer->AddTimer([this] { OnClipEnded(); }, delay, false, m_endOfClipTimerKey);
 }
 
 void CAudioSourceWrapper::OnClipEnded()

@@ -106,6 +106,10 @@ std::string CTranslation::WorkOutSystemLanguage() const
 {
     if (SystemLanguageIsHindi())
         return kHindi;
+    // A device on the plain "C" locale (the default of many systems) names no language at all:
+    // that is the default language, not an unknown one worth an error.
+    if (!Platform::CDevice::Get().DefaultLocale())
+        return kDefaultLanguage;
     const Platform::SSystemLanguage device = Platform::CDevice::Get().SystemLanguage();
     const SLanguageCandidates* candidates = CandidatesOf(device.Language);
     if (candidates == nullptr)

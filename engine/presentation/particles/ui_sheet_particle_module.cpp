@@ -15,6 +15,18 @@ namespace VelmoEngine
 void CUiSheetParticleModule::SetTemplate(ParticleMaker particleMaker)
 {
     maker = std::move(particleMaker);
+    if (created)
+        MakeTemplate();
+}
+
+void CUiSheetParticleModule::OnCreate()
+{
+    created = true;
+    MakeTemplate();
+}
+
+void CUiSheetParticleModule::MakeTemplate()
+{
     CUiSheetParticle* made = maker ? maker(Object()) : nullptr;
     templateParticle = made;
     if (made != nullptr)

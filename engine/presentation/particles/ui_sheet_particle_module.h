@@ -46,7 +46,8 @@ public:
     using ParticleMaker = std::function<CUiSheetParticle*(Platform::CObject& parent)>;
 
     // Designer data: the maker of the particles; the template it makes first stays hidden under the module
-    // and hands its sprite and speed to the particles made after it.
+    // and hands its sprite and speed to the particles made after it. Set before the module is on its
+    // object (a layout binds it so), the template is made when it gets there.
     void SetTemplate(ParticleMaker maker);
     // Scaled time since the world started, else unscaled time.
     void SetUseTimescale(bool value) { useTimescale = value; }
@@ -70,6 +71,7 @@ public:
     CUiSheetParticle* Template() const { return templateParticle.Get(); }
 
 protected:
+    void OnCreate() override;
     void LateTick() override;
     void OnTeardown() override { OnParticleFinished.RemoveAllListeners(); }
 
@@ -86,7 +88,10 @@ private:
     float Delta() const;
     float ScreenSizeMod() const;
 
+    void MakeTemplate();
+
     ParticleMaker maker;
+    bool created = false;  // on its object, so the template can be made
     Platform::CHandle<CUiSheetParticle> templateParticle;
     bool useTimescale = true;
     std::vector<CUiSheetParticle*> freeParticles;

@@ -22,12 +22,13 @@ class CUiFloatingUnitManager : public CUiFloatingCanvasManager<TEnum, TObject>, 
 public:
     void InitOverlay(CArena& arena) override
     {
-        this->Init();
         unitManager = &arena.UnitManager();
         levelController = &arena.LevelController();
         cameraController = arena.Context().Camera;
         resources = &arena.Services().Resources();
         canvas = this->Object().template GetComponentInParent<Platform::CCanvas>();
+        // The items cloned here read the resources from their manager.
+        this->Init();
         Subscribe(*unitManager, *levelController);
     }
 

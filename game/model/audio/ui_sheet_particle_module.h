@@ -4,7 +4,7 @@
 
 namespace Pexora
 {
-// The engine's sheet particle module answers this interface; the game also has an instant stand-in.
+// The engine's sheet particle module answers this interface.
 using VelmoEngine::IUiSheetParticleModule;
 using VelmoEngine::SParticleModuleData;
 }  // namespace Pexora

@@ -64,5 +64,36 @@ TEST(HudAllocationTest, WarmFramesOfTheWholeHudAllocateNothing)
         Platform::CTemplateRegistry::Unregister(layout);
     Pexora::UnregisterInterfaceLayoutComponents();
 }
+
+// The box fading out and hiding at the end of its time, shown once before so its tweens are pooled.
+TEST(HudAllocationTest, TheTooltipFadingOutAndHidingAllocatesNothing)
+{
+    Pexora::RegisterInterfaceLayoutComponents();
+    const std::string file = "Layouts/Hud/Tooltip.json";
+    const std::optional<std::string> text = VelmoEngine::CAssetLoader::ReadText(file);
+    ASSERT_TRUE(text);
+    ASSERT_FALSE(VelmoEngine::CLayoutLibrary::Register(file, *text));
+    {
+        CUiHarness harness;
+        Platform::CObject* tooltip = harness.world.Instantiate("Hud/Tooltip");
+        ASSERT_NE(tooltip, nullptr);
+        auto* box = tooltip->GetComponent<Pexora::CUiSimpleTooltip>();
+        box->Init();
+        const int framesShown = static_cast<int>(box->TotalDuration() * 60.0f) + 10;
+        box->Show("Not enough crystals");
+        harness.Frame(60);  // past the fade-in, so the counted frames hold the fade-out and the hiding
+
+        size_t allocations = 0;
+        {
+            const CAllocationCounter counter;
+            harness.Frame(framesShown - 60);
+            allocations = counter.Count();
+        }
+        EXPECT_EQ(allocations, 0u);
+        EXPECT_FALSE(tooltip->GetComponent<Platform::CCanvas>()->Enabled()) << "the tooltip has hidden";
+    }
+    Platform::CTemplateRegistry::Unregister("Hud/Tooltip");
+    Pexora::UnregisterInterfaceLayoutComponents();
+}
 }  // namespace
 }  // namespace PexoraTest

@@ -93,5 +93,16 @@ TEST_F(UiNumberTest, CountingAllocatesNothingOnceWarm)
     EXPECT_EQ(label->Text(), "1.0K");
     EXPECT_EQ(allocations.Count(), 0u);
 }
+
+// Damage numbers show a new value nearly every time.
+TEST_F(UiNumberTest, ValuesNeverShownBeforeAllocateNothing)
+{
+    number->Set(1);
+    CAllocationCounter allocations;
+    for (int value = 2; value < 1000; value += 7)
+        number->Set(value * 1009);
+    EXPECT_EQ(label->Text(), "1.0M");
+    EXPECT_EQ(allocations.Count(), 0u);
+}
 }  // namespace
 }  // namespace PexoraTest

@@ -6,6 +6,7 @@
 
 #include "engine/foundation/audio/audio_controller_base.h"
 #include "platform/audio/audio_source.h"
+#include "tests/common/allocation_counter.h"
 #include "tests/common/log_capture.h"
 #include "tests/engine/foundation/audio/audio_test_fixture.h"
 
@@ -402,5 +403,27 @@ TEST_F(AudioControllerTest, ControllerDestroyedBeforeItsSourcesIsSafe)
     EXPECT_FALSE(Wrapper(shot).IsInUse());
     world.Destroy(&holder);
     Frames(1, 0.1);
+}
+// Units play sounds all through a battle: once the pool and the clip cache are warm, a sound played
+// and cleaned up when its clip ends allocates nothing.
+TEST_F(AudioControllerTest, PlayingAndEndingSoundsOnceWarmAllocatesNothing)
+{
+    // Once on each of the pool's ten sources, which are taken in turn.
+    for (int i = 0; i < 10; ++i)
+    {
+        controller->PlayClip(ETestSound::Shot);
+        Frames(12, 0.1);
+    }
+    size_t allocations = 0;
+    {
+        const PexoraTest::CAllocationCounter counter;
+        for (int i = 0; i < 3; ++i)
+        {
+            controller->PlayClip(ETestSound::Shot);
+            Frames(12, 0.1);  // past the clip's end: cleaned up
+        }
+        allocations = counter.Count();
+    }
+    EXPECT_EQ(allocations, 0u);
 }
 }  // namespace

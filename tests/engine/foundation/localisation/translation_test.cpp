@@ -36,7 +36,8 @@ TEST_F(TranslationTest, SystemLanguageIsTheFirstShippedCandidate)
         {"hi_IN", "en\nhi", "hi", nullptr},
         {"hi_IN", "en", "en", "hi sa nenachadza v dictionary languages"},
         {"fi_FI", "en\nfi", "en", "fi sa nenachadza v dictionary languages"},
-        {"C", "en", "en", "Unknown sa nenachadza v dictionary languages"},
+        {"C", "en", "en", nullptr},  // no language named: the default, quietly
+        {"C.UTF-8", "en\ncs", "en", nullptr},
         {"de_DE", std::nullopt, "en", "Localization build list Localizations/build is missing"},
     };
     for (const auto& c : cases)

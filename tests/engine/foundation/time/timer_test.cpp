@@ -8,6 +8,7 @@
 #include "engine/foundation/time/timer.h"
 #include "engine/foundation/time/timer_extensions.h"
 #include "platform/object/world.h"
+#include "tests/common/allocation_counter.h"
 #include "tests/common/log_capture.h"
 
 namespace
@@ -173,5 +174,32 @@ TEST(RunOnMainThreadTest, ActionsFromOtherThreadsRunOnceOnTheMainThread)
     EXPECT_EQ(runs, 1100);
     world.Step(0.1);
     EXPECT_EQ(runs, 1100);
+}
+// The audio sources keep their end-of-clip keys: queueing into them and running the actions reuses
+// the keys' and the queue's room.
+TEST_F(TimerTest, KeptKeysAreRewrittenAndTheQueueReusedWithoutAllocating)
+{
+    std::string scaledKey;
+    std::string unscaledKey;
+    int runs = 0;
+    const auto cycle = [&]
+    {
+        timer->AddTimer([&runs] { ++runs; }, 0.2, false, unscaledKey);
+        timer->AddTimer([&runs] { ++runs; }, 0.1, true, scaledKey);
+        Frames(3);
+    };
+    cycle();
+    const std::string first = unscaledKey;
+    size_t allocations = 0;
+    {
+        const PexoraTest::CAllocationCounter counter;
+        cycle();
+        allocations = counter.Count();
+    }
+    EXPECT_EQ(allocations, 0u);
+    EXPECT_EQ(runs, 4);
+    EXPECT_EQ(unscaledKey.size(), 36u);
+    EXPECT_NE(unscaledKey, first) << "a new key each time";
+    EXPECT_FALSE(timer->IsRunning());
 }
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,20 @@ TEST_F(UiSheetParticleModuleTest, SpreadsTheSpawnsOverTheEmissionTimeAndReportsE
     EXPECT_EQ(module->RunningCount(), 0u);
     EXPECT_EQ(module->FreeCount(), 10u);
     EXPECT_TRUE(Flying().empty()) << "arrived particles hide themselves";
+}
+
+// A layout binds the template before the module is on its object.
+TEST_F(UiSheetParticleModuleTest, ATemplateSetBeforeTheModuleIsOnItsObjectIsMadeWhenItGetsThere)
+{
+    auto pending = std::make_unique<CUiSheetParticleModule>();
+    pending->SetTemplate([this](Platform::CObject& parent) { return MakeParticle(parent); });
+    EXPECT_EQ(made, 1) << "the fixture's own module only";
+    CUiSheetParticleModule* bound =
+        world.CreateObject("Crystals", &canvasObject).AddComponent(std::move(pending));
+    EXPECT_EQ(made, 2);
+    ASSERT_NE(bound->Template(), nullptr);
+    EXPECT_EQ(bound->Template()->Object().Parent(), &bound->Object());
+    EXPECT_FALSE(bound->Template()->Object().ActiveSelf());
 }
 
 TEST_F(UiSheetParticleModuleTest, NoEmissionTimeStartsEverythingOnTheFirstStep)

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "engine/presentation/widgets/multi_image_base.h"
 #include "game/battle/arena/arena_level_controller.h"
 #include "game/interface/floating/floating_canvas_position.h"
 #include "game/interface/floating/ui_floating_health_manager.h"
 #include "game/interface/floating/ui_floating_number_manager.h"
 #include "game/interface/floating/ui_floating_tier_manager.h"
+#include "game/interface/widgets/ui_tier.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/rect_transform.h"
@@ -110,14 +112,23 @@ TEST_F(ArenaOverlaysTest, ABarReturnedWhileFadingInFadesOut)
 TEST_F(ArenaOverlaysTest, TierBadgesShowOverBoardUnitsUntilTheBattleStarts)
 {
     CUnitBase* player = Spawn(EUnit::Melee_02, ETeam::Player);
-    ASSERT_NE(player, nullptr);
-    ASSERT_NE(Spawn(EUnit::Range_01, ETeam::Enemy), nullptr);
+    CUnitBase* enemy = Spawn(EUnit::Range_01, ETeam::Enemy);
+    ASSERT_TRUE(player && enemy);
     ASSERT_TRUE(rig.Tiers()->GetUnitRankIndex(*player));
     EXPECT_EQ(rig.Tiers()->ActiveObjects().size(), 2u);
     Steps(1);
     const CUiFloatingTier* badge = rig.Tiers()->FindActive(*rig.Tiers()->GetUnitRankIndex(*player));
     ASSERT_NE(badge, nullptr);
     EXPECT_EQ(At(*badge), ScreenPointOf(*player, badge->positionOffset));
+    // Its rank and its type's picture (melee, the first).
+    ASSERT_NE(badge->unitTier, nullptr);
+    EXPECT_EQ(badge->unitTier->label.Text(), "2");
+    ASSERT_NE(badge->unitTier->image, nullptr);
+    EXPECT_EQ(badge->unitTier->image->ActiveIndex(), 0);
+    const CUiFloatingTier* enemyBadge = rig.Tiers()->FindActive(*rig.Tiers()->GetUnitRankIndex(*enemy));
+    ASSERT_NE(enemyBadge, nullptr);
+    EXPECT_EQ(enemyBadge->unitTier->label.Text(), "1");
+    EXPECT_EQ(enemyBadge->unitTier->image->ActiveIndex(), 1) << "ranged";
 
     ASSERT_TRUE(arena->LevelController().TryStartBattle());
     Steps(1);

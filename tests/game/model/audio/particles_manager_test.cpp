@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "game/model/audio/instant_particle_module.h"
 #include "game/model/audio/particles_manager.h"
 #include "platform/object/object.h"
 #include "platform/object/world.h"
@@ -89,37 +88,5 @@ TEST_F(ParticlesManagerTest, VisibilitySwitchesTheCanvas)
     EXPECT_TRUE(canvas->Enabled());
     manager->SetCanvas(nullptr);
     manager->SetParticlesVisible(false);  // without a canvas nothing happens
-}
-
-TEST(InstantParticleModule, EveryParticleArrivesInsideEmit)
-{
-    Platform::CWorld world;
-    auto* module = world.CreateObject("Coins").AddComponent<CInstantParticleModule>();
-    struct SCase
-    {
-        int Count;
-        std::vector<int> Steps;
-    };
-    const SCase cases[] = {{3, {1, 2, 3}}, {1, {1}}, {0, {}}};
-    for (const SCase& c : cases)
-    {
-        std::vector<int> steps;
-        std::vector<std::string> arrivalIds;
-        std::vector<std::string> completed;
-        const std::string id = module->Emit(
-            c.Count, 1.0f, {0, 0, 0}, nullptr,
-            [&](const SParticleModuleData& data)
-            {
-                steps.push_back(data.Step);
-                arrivalIds.push_back(data.Guid);
-            },
-            [&](const std::string& guid) { completed.push_back(guid); });
-        EXPECT_EQ(steps, c.Steps) << c.Count;
-        EXPECT_EQ(completed, std::vector<std::string>{id}) << "once, even for no particles";
-        for (const std::string& arrival : arrivalIds)
-            EXPECT_EQ(arrival, id);
-        EXPECT_EQ(id.size(), 36u);
-    }
-    EXPECT_NE(module->Emit(1, 0.0f, {}, nullptr, {}, {}), module->Emit(1, 0.0f, {}, nullptr, {}, {}));
 }
 }  // namespace
