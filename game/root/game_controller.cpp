@@ -132,7 +132,11 @@ void CGameController::Init()
          .Ads = rewardedAds.get(),
          .Analytics = {.BuyUnit = [](EUnit unit, bool ad) { CAnalytics::BuyUnit(unit, ad); },
                        .TakeExtraFreeUnits = [](bool offerTaken, bool adUsed)
-                       { CAnalytics::TakeExtraFreeUnits(offerTaken, adUsed); }},
+                       { CAnalytics::TakeExtraFreeUnits(offerTaken, adUsed); },
+                       .BuyShopItem = [](EShopItem item) { CAnalytics::BuyShopItem(item); },
+                       .BuyUpgrade = [](EUpgrade type, int level) { CAnalytics::Upgrade(type, level); },
+                       .DailyRewardClaim = [](bool ad, EDailyReward day) { CAnalytics::DailyReward(ad, day); },
+                       .OfflineEarnings = [](bool ad) { CAnalytics::OfflineEarnings(ad); }},
          .ArenaWheelSpeed = remote.GetValue(ERemoteConfigKey::ArenaWheelSpeed).IntValue,
          .ArenaWheelPaid = [](int multiplier, bool ad) { CAnalytics::ArenaWheel(multiplier, ad); },
          .Screen = gameScreen,
@@ -151,6 +155,7 @@ void CGameController::Init()
     screenServices.Resources = &resources;
     screenServices.Particles = particlesManager;
     screenServices.Sounds = baseGame->AudioController();
+    screenServices.OpenShop = [menus = menuManager] { menus->OpenShopMenu(); };
     gameScreen->Init(screenServices);
     if (arenaInventory != nullptr)
         arenaInventory->Init({.PlayerData = playerDataManager.get(),

@@ -15,6 +15,10 @@ std::vector<VelmoEngine::CMenuReference> GameMenuTemplates()
         {"Menus/World", ToInt(EMenuId::World)},
         {"Menus/MainPanel", ToInt(EMenuId::MainPanel)},
         {"Menus/DailyChallenges", ToInt(EMenuId::DailyChallenge)},
+        {"Menus/Shop", ToInt(EMenuId::Shop)},
+        {"Menus/Upgrades", ToInt(EMenuId::Upgrade)},
+        {"Menus/DailyRewards", ToInt(EMenuId::DailyRewards)},
+        {"Menus/OfflineEarnings", ToInt(EMenuId::OfflineEarnings)},
     };
 }
 }  // namespace Pexora

@@ -41,9 +41,11 @@ public:
         failed = std::move(onFailed);
         sources.push_back(source);
     }
+    bool IsAdReady() const override { return Ready; }
     void Finish() { std::exchange(finish, {})(); }
     void Fail() { std::exchange(failed, {})(); }
 
+    bool Ready = true;
     std::vector<Pexora::EAdSourceRewarded> sources;
 
 private:
