@@ -1,6 +1,9 @@
 #include "game/interface/menu_manager.h"
 
 #include "engine/presentation/menus/menu_base.h"
+#include "game/battle/arena/arena.h"
+#include "game/battle/arena/arena_level_controller.h"
+#include "game/battle/arena/arena_unit_spawn.h"
 #include "game/interface/arena_wheel/menu_arena_wheel.h"
 #include "game/interface/earn_extra/menu_earn_extra_units.h"
 #include "game/interface/main_panel_tabs.h"
@@ -8,13 +11,10 @@
 #include "game/interface/menu_init_data.h"
 #include "game/interface/offline_earnings_menu.h"
 #include "game/interface/ui_simple_tooltip.h"
-#include "game/battle/arena/arena.h"
-#include "game/battle/arena/arena_level_controller.h"
-#include "game/battle/arena/arena_unit_spawn.h"
-#include "game/model/player_data/player_data_manager.h"
-#include "game/model/systems/game_system_manager.h"
 #include "game/interface/unlocked_unit/menu_unlocked_unit.h"
 #include "game/model/input/escape_controller.h"
+#include "game/model/player_data/player_data_manager.h"
+#include "game/model/systems/game_system_manager.h"
 
 namespace Pexora
 {

@@ -30,8 +30,9 @@ using namespace LayoutFields;
 
 void BindShopPack(CMenuShopCurrencyPackForAd& pack, const CLayoutFields& f)
 {
-    f.Enum("id", pack.Id,
-           {{"SmallCoinsPack", EShopItem::SmallCoinsPack}, {"SmallCrystalPack", EShopItem::SmallCrystalPack}});
+    f.Enum(
+        "id", pack.Id,
+        {{"SmallCoinsPack", EShopItem::SmallCoinsPack}, {"SmallCrystalPack", EShopItem::SmallCrystalPack}});
     f.Enum("adType", pack.adType,
            {{"SmallCoinsPack", EAdSourceRewarded::SmallCoinsPack},
             {"SmallCrystalsPack", EAdSourceRewarded::SmallCrystalsPack}});
@@ -140,7 +141,8 @@ const char* const kTypes[] = {"CMenuShop",
 void RegisterRewardMenusLayoutComponents()
 {
     CLayoutComponentRegistry::Register<CMenuShop>("CMenuShop", BindMenuPexora);
-    CLayoutComponentRegistry::Register<CMenuShopCurrencyPackForAd>("CMenuShopCurrencyPackForAd", BindShopPack);
+    CLayoutComponentRegistry::Register<CMenuShopCurrencyPackForAd>("CMenuShopCurrencyPackForAd",
+                                                                   BindShopPack);
     CLayoutComponentRegistry::Register<CMenuShopLockGraphic>("CMenuShopLockGraphic", BindShopLock);
     CLayoutComponentRegistry::Register<VelmoEngine::CUiSubmenuSkipAutoInteractableButtonBehaviour>(
         "CUiSubmenuSkipAutoInteractableButtonBehaviour",

@@ -135,7 +135,8 @@ void CGameController::Init()
                        { CAnalytics::TakeExtraFreeUnits(offerTaken, adUsed); },
                        .BuyShopItem = [](EShopItem item) { CAnalytics::BuyShopItem(item); },
                        .BuyUpgrade = [](EUpgrade type, int level) { CAnalytics::Upgrade(type, level); },
-                       .DailyRewardClaim = [](bool ad, EDailyReward day) { CAnalytics::DailyReward(ad, day); },
+                       .DailyRewardClaim = [](bool ad, EDailyReward day)
+                       { CAnalytics::DailyReward(ad, day); },
                        .OfflineEarnings = [](bool ad) { CAnalytics::OfflineEarnings(ad); }},
          .ArenaWheelSpeed = remote.GetValue(ERemoteConfigKey::ArenaWheelSpeed).IntValue,
          .ArenaWheelPaid = [](int multiplier, bool ad) { CAnalytics::ArenaWheel(multiplier, ad); },

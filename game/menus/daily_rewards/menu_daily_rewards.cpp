@@ -93,7 +93,8 @@ int CMenuDailyRewards::LastClaimedDay() const
 
 bool CMenuDailyRewards::CanClaimToday() const
 {
-    return context != nullptr && context->PlayerData != nullptr && ClaimableToday(context->PlayerData->Other());
+    return context != nullptr && context->PlayerData != nullptr &&
+           ClaimableToday(context->PlayerData->Other());
 }
 
 void CMenuDailyRewards::SetActiveReward(bool repaintHighlight)
@@ -133,8 +134,9 @@ SCurrency CMenuDailyRewards::RewardValue(const CConfigDailyReward& config) const
     const SVariableReward& reward = config.reward;
     if (reward.UseCoins)
     {
-        const int levelReward =
-            context != nullptr && context->Economy != nullptr ? context->Economy->ComputeLevelReward(1.0f).Value : 0;
+        const int levelReward = context != nullptr && context->Economy != nullptr
+                                    ? context->Economy->ComputeLevelReward(1.0f).Value
+                                    : 0;
         return {ECurrency::SoftCurrency, levelReward * reward.CoinsMultiplier};
     }
     return {ECurrency::HardCurrency, reward.CrystalsValue};
@@ -189,7 +191,8 @@ void CMenuDailyRewards::AddReward(bool isDoubleReward)
     if (config == nullptr)
         return;
     const size_t tile = static_cast<size_t>(ToInt(activeReward)) - 1;
-    context->PlayerData->AddReward(config->reward, tile < templates.size() ? templates[tile]->ParticleSource() : nullptr,
+    context->PlayerData->AddReward(config->reward,
+                                   tile < templates.size() ? templates[tile]->ParticleSource() : nullptr,
                                    isDoubleReward);
     SInterfaceAnalytics::Call(context->Analytics.DailyRewardClaim, isDoubleReward, activeReward);
 }

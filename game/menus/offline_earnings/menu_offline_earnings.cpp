@@ -24,7 +24,8 @@ constexpr int64_t kSecondsPerHour = 3600;
 
 const std::string& TwoPartDuration(int64_t seconds)
 {
-    return VelmoEngine::SVelmoTimeSpan(seconds, &VelmoEngine::SVelmoTimeSpan::DefaultFormatTwoParts()).GetTime();
+    return VelmoEngine::SVelmoTimeSpan(seconds, &VelmoEngine::SVelmoTimeSpan::DefaultFormatTwoParts())
+        .GetTime();
 }
 }  // namespace
 
@@ -102,7 +103,8 @@ void CMenuOfflineEarnings::UpdateReward()
     refreshTime = now;
     const int64_t elapsed = Elapsed();
     progress = COfflineEarnings::Progress(elapsed);
-    const int levelReward = context->Economy != nullptr ? context->Economy->ComputeLevelReward(1.0f).Value : 0;
+    const int levelReward =
+        context->Economy != nullptr ? context->Economy->ComputeLevelReward(1.0f).Value : 0;
     offlineReward = COfflineEarnings::ComputeReward(
         levelReward, context->PlayerData->Upgrades().GetUpgrade(EUpgrade::OfflineEarnings).Value(), progress);
     Repaint(elapsed);

@@ -68,7 +68,8 @@ SCurrency CMenuShopCurrencyPackForAd::GetPackValue() const
             return {ECurrency::SoftCurrency, context->Economy->ComputeLevelReward(1.0f).Value *
                                                  context->Resources->Shop().SmallCoinsPackMultiplier()};
         default:
-            Platform::CLog::Error(std::string("Unknown shop item id: ") + std::string(EnumName(Id)), &Object());
+            Platform::CLog::Error(std::string("Unknown shop item id: ") + std::string(EnumName(Id)),
+                                  &Object());
             return {};
     }
 }

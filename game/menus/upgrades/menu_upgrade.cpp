@@ -11,14 +11,6 @@
 
 namespace Pexora
 {
-namespace
-{
-const char* NotEnoughKey(ECurrency currency)
-{
-    return currency == ECurrency::SoftCurrency ? "Generic.NotEnoughCoins" : "Generic.NotEnoughCrystals";
-}
-}  // namespace
-
 VelmoEngine::CMenuBase* CMenuUpgrade::Init(VelmoEngine::CMenuManagerBase* manager)
 {
     if (const auto* menus = dynamic_cast<CMenuManager*>(manager))
@@ -62,6 +54,11 @@ void CMenuUpgrade::MenuOpenStart()
         item->InitData(context->PlayerData->Upgrades().GetUpgrade(type));
 }
 
+const char* CMenuUpgrade::NotEnoughCurrencyKey(ECurrency currency)
+{
+    return currency == ECurrency::SoftCurrency ? "Generic.NotEnoughCoins" : "Generic.NotEnoughCrystals";
+}
+
 void CMenuUpgrade::BuyUpgrade(EUpgrade type)
 {
     if (context == nullptr || context->PlayerData == nullptr || context->Resources == nullptr)
@@ -79,7 +76,7 @@ void CMenuUpgrade::BuyUpgrade(EUpgrade type)
     if (!context->PlayerData->Currency().TrySpendCurrency(price.Id, price.Value))
     {
         PlaySound(EAudio::Click);
-        ShowTooltip(NotEnoughKey(price.Id));
+        ShowTooltip(NotEnoughCurrencyKey(price.Id));
         return;
     }
     upgrades.IncreaseLevel(type);

@@ -6,6 +6,7 @@
 #include "game/interface/menu_id.h"
 #include "game/interface/menu_pexora.h"
 #include "game/model/config/config_ids.h"
+#include "game/model/config/currency.h"
 
 namespace Platform
 {
@@ -31,6 +32,8 @@ public:
     // Spends the next level's price and raises the level; refused at the last level or when the player
     // cannot pay, the tooltip then naming the currency that is short.
     void BuyUpgrade(EUpgrade type);
+    // The refusal's text key for a price in that currency.
+    static const char* NotEnoughCurrencyKey(ECurrency currency);
 
     const SMenuManagerContext* Context() const { return context; }
     // Null for an upgrade without a row.

@@ -55,7 +55,8 @@ void CMenuUpgradeItem::RepaintMarker(int level)
 {
     const SMenuManagerContext* context = menu->Context();
     CPlayerDataManager* data = context != nullptr ? context->PlayerData : nullptr;
-    if (data == nullptr || context->Markers == nullptr || markerHolder == nullptr || config->IsMaxLevel(level))
+    if (data == nullptr || context->Markers == nullptr || markerHolder == nullptr ||
+        config->IsMaxLevel(level))
     {
         ReturnMarker();
         return;
@@ -70,7 +71,8 @@ void CMenuUpgradeItem::RepaintMarker(int level)
         marker = context->Markers->GetMarker();
     if (marker != nullptr)
         marker->Set(
-            *markerHolder, [this, data] { return data->Currency().HaveCurrency(price.Id, price.Value) ? 1 : 0; },
+            *markerHolder,
+            [this, data] { return data->Currency().HaveCurrency(price.Id, price.Value) ? 1 : 0; },
             EMarkerType::ExclamationMark, EMarkerColor::Green, true);
 }
 
