@@ -1,4 +1,5 @@
 #include "game/menus/daily_rewards/menu_daily_rewards.h"
+#include "game/model/economy/offline_earnings.h"
 #include "tests/app/menus_screenshot_rig.h"
 
 namespace PexoraTest
@@ -21,9 +22,10 @@ std::function<void(CGameController&)> OnceOnTheWorldMap(int level, std::function
 }
 
 // The shop and upgrades tabs from the main panel, the daily rewards as the world map's popup and the
-// offline earnings as their tray icon opens them: each drawn in many colours over the world map, with its
-// title's letters inside the rectangle its layout gives it.
-TEST_F(MenusScreenshotTest, EachRewardMenuIsDrawnWithItsTitleWhereItsLayoutPutsIt)
+// offline earnings as their tray icon opens them: each drawn in many colours over the world map, with the
+// letters of its title (for the popups, whose titles stand over the arena's brown wall, of a label below)
+// inside the rectangle its layout gives them.
+TEST_F(MenusScreenshotTest, EachRewardMenuIsDrawnWithItsLabelWhereItsLayoutPutsIt)
 {
     SPixelRect none;
     const std::optional<Platform::SImage> arena = Shot(
@@ -42,10 +44,10 @@ TEST_F(MenusScreenshotTest, EachRewardMenuIsDrawnWithItsTitleWhereItsLayoutPutsI
          {EMenuId::Upgrade, "Title"},
          OnceOnTheWorldMap(1, [](CMenuManager& m) { m.OpenUpgrade(); })},
         {"daily rewards",
-         {EMenuId::DailyRewards, "Panel/Title"},
+         {EMenuId::DailyRewards, "Panel/Buttons/Claim/Label"},
          OnceOnTheWorldMap(CMenuDailyRewards::UnlockLevel, [](CMenuManager& m) { m.OpenDailyRewards(); })},
         {"offline earnings",
-         {EMenuId::OfflineEarnings, "Content/Title"},
+         {EMenuId::OfflineEarnings, "Content/Reward/Amount"},
          OnceOnTheWorldMap(COfflineEarnings::OpenLevel, [](CMenuManager& m) { m.OpenOfflineEarnings(); })},
     };
     const std::string done = DataFolder("done", ETutorialState::Done);
@@ -58,7 +60,7 @@ TEST_F(MenusScreenshotTest, EachRewardMenuIsDrawnWithItsTitleWhereItsLayoutPutsI
         EXPECT_GE(PexoraTest::CountColours(*image, kSceneColours), kSceneColours);
         EXPECT_GT(DifferentShare(*arena, *image), kDifferentShare);
         ASSERT_GT(label.Max.x - label.Min.x, 0);
-        EXPECT_GE(LetterPixels(*image, label), kLetterPixels) << "the title's letters are in its rectangle";
+        EXPECT_GE(LetterPixels(*image, label), kLetterPixels) << "the label's letters are in its rectangle";
         EXPECT_LT(LetterPixels(*arena, label), kLetterPixels) << "and not there without the menu";
     }
 }
