@@ -1,7 +1,5 @@
 #include "game/menus/daily_rewards/menu_daily_rewards.h"
 
-#include <algorithm>
-
 #include "engine/foundation/core/extension.h"
 #include "engine/foundation/localisation/translation.h"
 #include "engine/foundation/time/timer_extensions.h"
@@ -12,6 +10,7 @@
 #include "game/menus/daily_rewards/menu_daily_rewards_template.h"
 #include "game/model/config/config_reward.h"
 #include "game/model/config/resources.h"
+#include "game/model/economy/daily_reward_calendar.h"
 #include "game/model/economy/economy_controller.h"
 #include "game/model/player_data/player_data_manager.h"
 #include "game/model/systems/time.h"
@@ -22,27 +21,7 @@ namespace Pexora
 namespace
 {
 constexpr const char* kDayKey = "Menu.DailyRewards.Day";
-
-EDailyReward DayToClaim(const CPlayerDataOther& other)
-{
-    return static_cast<EDailyReward>(
-        std::clamp(other.LastClaimedDailyReward() + 1, 0, CMenuDailyRewards::kLastDay));
-}
-
-bool ClaimableToday(const CPlayerDataOther& other)
-{
-    return other.LastClaimedDailyReward() < CMenuDailyRewards::kLastDay &&
-           other.LastDaySeenDailyReward() < CTime::GetDay();
-}
 }  // namespace
-
-bool CMenuDailyRewards::IsOffered(const CPlayerDataManager& data, const CResources& resources)
-{
-    if (data.Progress().Level() < UnlockLevel || !ClaimableToday(data.Other()))
-        return false;
-    const CConfigDailyReward* config = resources.DailyRewards().GetConfig(DayToClaim(data.Other()), false);
-    return config == nullptr || !config->reward.UseUnit || data.Units().CanAddUnit(1, false);
-}
 
 std::string CMenuDailyRewards::DayText(int day)
 {
@@ -94,14 +73,14 @@ int CMenuDailyRewards::LastClaimedDay() const
 bool CMenuDailyRewards::CanClaimToday() const
 {
     return context != nullptr && context->PlayerData != nullptr &&
-           ClaimableToday(context->PlayerData->Other());
+           CDailyRewardCalendar::CanClaimToday(context->PlayerData->Other());
 }
 
 void CMenuDailyRewards::SetActiveReward(bool repaintHighlight)
 {
     if (context == nullptr || context->PlayerData == nullptr)
         return;
-    activeReward = DayToClaim(context->PlayerData->Other());
+    activeReward = CDailyRewardCalendar::DayToClaim(context->PlayerData->Other());
     if (const CConfigDailyReward* config = ActiveConfig(); repaintHighlight && highlight != nullptr && config)
         highlight->Repaint(*config);
 }

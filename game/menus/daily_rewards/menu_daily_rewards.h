@@ -8,6 +8,7 @@
 #include "game/interface/menu_pexora.h"
 #include "game/model/config/config_ids.h"
 #include "game/model/config/currency.h"
+#include "game/model/economy/daily_reward_calendar.h"
 #include "platform/routines/routine.h"
 
 namespace Platform
@@ -21,17 +22,14 @@ class CConfigDailyReward;
 class CMenuDailyRewardsHighlight;
 class CMenuDailyRewardsTemplate;
 class COnClickActionButton;
-class CPlayerDataManager;
-class CResources;
 struct SMenuManagerContext;
 
-// The seven-day calendar: on each calendar day the next day's reward can be claimed once, or doubled
-// after a rewarded ad; missed days do not reset it, and after day 7 it is done.
+// The seven-day calendar (CDailyRewardCalendar's rules): the day to claim in a highlight, the seven days
+// as tiles, and a claim, or a doubled claim after a rewarded ad, once a calendar day.
 class CMenuDailyRewards final : public CMenuPexora
 {
 public:
-    static constexpr int UnlockLevel = 15;
-    static constexpr int kLastDay = 7;
+    static constexpr int UnlockLevel = CDailyRewardCalendar::UnlockLevel;
     static constexpr double kCloseDelaySeconds = 2.0;
 
     // Designer data.
@@ -41,9 +39,6 @@ public:
     COnClickActionButton* claimButton = nullptr;
     COnClickActionButton* doubleClaimButton = nullptr;
 
-    // Whether the world map should offer the calendar now: from UnlockLevel, once a calendar day, while
-    // days are left, and for a unit day only with room for the unit.
-    static bool IsOffered(const CPlayerDataManager& data, const CResources& resources);
     static std::string DayText(int day);
 
     int GetMenuId() const override { return ToInt(EMenuId::DailyRewards); }

@@ -7,11 +7,6 @@
 
 namespace Pexora
 {
-namespace
-{
-constexpr glm::vec4 kWhite{1.0f};
-}  // namespace
-
 void CMenuDailyRewardsTemplate::Init(const CMenuDailyRewards& menu)
 {
     parentMenu = &menu;
@@ -25,8 +20,9 @@ void CMenuDailyRewardsTemplate::Repaint(const CConfigDailyReward& dayConfig)
     const int number = ToInt(config->Id());
     day.SetText(CMenuDailyRewards::DayText(number));
     owned = number <= parentMenu->LastClaimedDay();
-    leafBg.SetColor(owned ? leafOwnedColor : kWhite);
-    day.SetColor(owned ? leafOwnedColor : kWhite);
+    // A day still to come keeps the colours its art has.
+    leafBg.SetColor(owned ? leafOwnedColor : leafBg.DefaultColor());
+    day.SetColor(owned ? leafOwnedColor : day.DefaultColor());
     VelmoEngine::CExtension::SetEnableCanvas(alreadyOwnedCg, owned);
     glowing = config->Id() == parentMenu->ActiveReward() && parentMenu->CanClaimToday();
     leafGlow.SetActive(glowing);

@@ -41,7 +41,7 @@ protected:
         Steps();
     }
     static void Press(COnClickActionButton* button) { button->Button()->OnClick().Invoke(); }
-    bool Offered() const { return CMenuDailyRewards::IsOffered(data, ShippedResources()); }
+    bool Offered() const { return CDailyRewardCalendar::IsOffered(data, ShippedResources()); }
     int Coins() const { return data.Currency().GetCurrency(ECurrency::SoftCurrency).Value; }
     // Fills the board and inventory until exactly `room` more units fit.
     void LeaveRoomFor(int room)
@@ -151,7 +151,7 @@ TEST_F(MenuDailyRewardsTest, TheCalendarIsOfferedFromItsLevelAndNeverAfterTheSev
     EXPECT_FALSE(Offered());
     data.Progress().SetLevel(kLevel);
     EXPECT_TRUE(Offered());
-    data.Other().SetLastClaimedDailyReward(CMenuDailyRewards::kLastDay, CTime::GetDay() - 5);
+    data.Other().SetLastClaimedDailyReward(CDailyRewardCalendar::LastDay, CTime::GetDay() - 5);
     EXPECT_FALSE(Offered());
 }
 }  // namespace
