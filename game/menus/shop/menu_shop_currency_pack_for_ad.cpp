@@ -74,13 +74,13 @@ SCurrency CMenuShopCurrencyPackForAd::GetPackValue() const
     }
 }
 
-void CMenuShopCurrencyPackForAd::ResetCountOnNewDay() const
+void CMenuShopCurrencyPackForAd::ResetCountOnNewDay()
 {
     if (adData != nullptr)
         adData->TryResetWatchedCount(CTime::GetDay());
 }
 
-bool CMenuShopCurrencyPackForAd::IsSoldOutToday() const
+bool CMenuShopCurrencyPackForAd::IsSoldOutToday()
 {
     ResetCountOnNewDay();
     return adData != nullptr && adData->IsFreeRewardTaken() && adData->AdsWatchedCount() >= MaxAdsToWatch;

@@ -53,15 +53,16 @@ public:
     void OnMenuCloseStart() override { ReturnMarker(); }
 
     const SCurrency& PackValue() const { return packValue; }
-    // Taken as often as today allows: free claim gone and the day's ads watched.
-    bool IsSoldOutToday() const;
+    // Taken as often as today allows: free claim gone and the day's ads watched. A count of an earlier
+    // day is dropped first.
+    bool IsSoldOutToday();
     bool IsAdRunning() const { return adRunning; }
     CUiMarker* Marker() const { return marker; }
 
 private:
     SCurrency GetPackValue() const;
     // The count belongs to today, also in a run that went past midnight.
-    void ResetCountOnNewDay() const;
+    void ResetCountOnNewDay();
     void Grant();
     void RepaintButton(bool soldOut);
     void RepaintLabel(bool freeTaken);
