@@ -1,7 +1,5 @@
 #include "game/menus/shop/menu_shop_currency_pack_for_ad.h"
 
-#include <string>
-
 #include "engine/foundation/core/extension.h"
 #include "engine/foundation/localisation/translation.h"
 #include "game/interface/buttons/on_click_action_button.h"
@@ -17,6 +15,7 @@
 #include "game/model/economy/economy_controller.h"
 #include "game/model/player_data/player_data_manager.h"
 #include "game/model/systems/time.h"
+#include "platform/core/format.h"
 #include "platform/core/log.h"
 #include "platform/object/object.h"
 #include "platform/ui/clickable.h"
@@ -124,7 +123,7 @@ void CMenuShopCurrencyPackForAd::RepaintLabel(bool freeTaken)
         buttonText.SetText(VelmoEngine::CTranslation::Instance()->GetText(kFreeKey).value_or(kFreeKey));
         return;
     }
-    buttonText.SetText(std::to_string(adData->AdsWatchedCount()) + "/" + std::to_string(MaxAdsToWatch));
+    buttonText.SetText(Platform::Format("{0}/{1}", adData->AdsWatchedCount(), MaxAdsToWatch));
 }
 
 void CMenuShopCurrencyPackForAd::RepaintMarker(bool freeTaken)

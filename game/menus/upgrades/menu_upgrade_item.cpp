@@ -10,6 +10,7 @@
 #include "game/menus/upgrades/menu_upgrade.h"
 #include "game/model/config/config_upgrade.h"
 #include "game/model/player_data/player_data_manager.h"
+#include "platform/core/format.h"
 #include "platform/object/object.h"
 #include "platform/ui/slider.h"
 #include "platform/ui_render/placeholder_sprites.h"
@@ -45,7 +46,7 @@ void CMenuUpgradeItem::InitData(const SUpgrade& upgrade)
     const float progress = last > 0 ? static_cast<float>(level) / static_cast<float>(last) : 1.0f;
     if (slider != nullptr)
         slider->SetValueWithoutNotify(progress);
-    labelProgress.SetText(std::to_string(VelmoEngine::CMath::RoundToInt(progress * 100.0f)) + "%");
+    labelProgress.SetText(Platform::Format("{0}%", VelmoEngine::CMath::RoundToInt(progress * 100.0f)));
     overlayShown = config->IsMaxLevel(level);
     VelmoEngine::CExtension::SetEnableCanvas(overlay, overlayShown);
     RepaintMarker(level);
