@@ -41,7 +41,7 @@ VelmoEngine::CMenuBase* CMenuOfflineEarnings::Init(VelmoEngine::CMenuManagerBase
     if (labelReward != nullptr)
     {
         labelReward->Init();
-        labelReward->SetPrefix("+");
+        labelReward->prefix.assign(1, '+');  // not SetPrefix("+"): GCC 12 misreads that copy (-Wrestrict)
     }
     if (claimButton != nullptr)
         claimButton->AddAction([this] { ClaimReward(false); });
