@@ -3,6 +3,7 @@
 #include <functional>
 #include <utility>
 
+#include "game/model/config/config_field_enums.h"
 #include "game/model/config/config_ids.h"
 
 namespace Pexora
@@ -22,6 +23,14 @@ struct SInterfaceAnalytics
     std::function<void(bool adUsed)> RandomAntForFree;
     // "BonusReward": whether the coins were taken.
     std::function<void(bool offerTaken)> BonusReward;
+    // "BuyShopItem": the shop pack taken for an ad.
+    std::function<void(EShopItem item)> BuyShopItem;
+    // "BuyUpgrade": the upgrade and its new level.
+    std::function<void(EUpgrade type, int level)> BuyUpgrade;
+    // "DailyRewardClaim": whether an ad doubled it, and the day.
+    std::function<void(bool ad, EDailyReward day)> DailyRewardClaim;
+    // "OfflineEarnings": whether an ad multiplied it.
+    std::function<void(bool ad)> OfflineEarnings;
 
     template <typename THook, typename... Args>
     static void Call(const THook& hook, Args&&... args)

@@ -1,13 +1,20 @@
 #include "game/interface/menu_manager.h"
 
 #include "engine/presentation/menus/menu_base.h"
+#include "game/battle/arena/arena.h"
+#include "game/battle/arena/arena_level_controller.h"
+#include "game/battle/arena/arena_unit_spawn.h"
 #include "game/interface/arena_wheel/menu_arena_wheel.h"
 #include "game/interface/earn_extra/menu_earn_extra_units.h"
 #include "game/interface/main_panel_tabs.h"
 #include "game/interface/menu_arena.h"
 #include "game/interface/menu_init_data.h"
+#include "game/interface/offline_earnings_menu.h"
+#include "game/interface/ui_simple_tooltip.h"
 #include "game/interface/unlocked_unit/menu_unlocked_unit.h"
 #include "game/model/input/escape_controller.h"
+#include "game/model/player_data/player_data_manager.h"
+#include "game/model/systems/game_system_manager.h"
 
 namespace Pexora
 {
@@ -27,6 +34,7 @@ void CMenuManager::Init()
     arenaWheel = GetMenu<CMenuArenaWheel>(ToInt(EMenuId::ArenaWheel));
     unlockedUnit = GetMenu<CMenuUnlockedUnit>(ToInt(EMenuId::UnlockedUnit));
     mainPanel = GetMenu<VelmoEngine::CMenuBase>(ToInt(EMenuId::MainPanel));
+    offlineEarnings = GetMenu<IOfflineEarningsMenu>(ToInt(EMenuId::OfflineEarnings));
     if (context.Escape != nullptr)
         context.Escape->SetActiveEscapeHandler(this);
 }
@@ -151,6 +159,67 @@ bool CMenuManager::IsOtherMenuProcessing() const
 {
     return CurrentProcessingMenu() != nullptr || !QueuedActions().empty() ||
            (context.IsScreenProcessing && context.IsScreenProcessing());
+}
+
+void CMenuManager::OpenShopMenu()
+{
+    constexpr int kShopLevel = 7;
+    if (IsMenuActiveOrInQueue(ToInt(EMenuId::Shop)) || IsOtherMenuProcessing())
+        return;
+    if (context.PlayerData != nullptr && context.PlayerData->Progress().Level() < kShopLevel)
+    {
+        if (context.Tooltip != nullptr)
+            context.Tooltip->ShowLocalized("Generic.RequiredLevel", {std::to_string(kShopLevel)});
+        return;
+    }
+    if (!IsMenuShopValid())
+    {
+        if (context.Tooltip != nullptr)
+            context.Tooltip->ShowLocalized("Menu.Shop.NotAvailable");
+        return;
+    }
+    if (context.GameSystems == nullptr || context.GameSystems->ActiveSystem() == EGameSystemType::World)
+    {
+        OpenShopNow();
+        return;
+    }
+    context.GameSystems->LoadGameSystem(EGameSystemType::World, true, [this] { OpenShopNow(); });
+}
+
+void CMenuManager::OpenShopNow()
+{
+    CloseAllButMainPanel();
+    SelectMainPanelTab(EMainPanelTab::Shop);
+    OpenDirect(EMenuId::Shop);
+}
+
+bool CMenuManager::IsMenuShopValid() const
+{
+    if (const CArena* arena = FindActiveArena(context.GameSystems);
+        arena != nullptr && arena->LevelController().IsBattleActive())
+        return false;
+    if (IsMenuActiveOrInQueue(ToInt(EMenuId::ArenaWheel)))
+        return false;
+    return context.PlayerData == nullptr ||
+           ToInt(context.PlayerData->Progress().TutorialState()) > ToInt(ETutorialState::OpenDailyChallenge);
+}
+
+void CMenuManager::TryOpenOfflineEarnings()
+{
+    if (offlineEarnings == nullptr || offlineEarnings->OpenTime() != 0 ||
+        offlineEarnings->GetOfflineEarningsState() != EOfflineEarningsState::Available)
+        return;
+    OpenOfflineEarnings();
+}
+
+void CMenuManager::OpenOfflineEarnings()
+{
+    AppendPopup(EMenuId::OfflineEarnings, kPopupOrder,
+                [](VelmoEngine::CMenuBase* menu)
+                {
+                    if (auto* earnings = dynamic_cast<IMenuInitData*>(menu))
+                        earnings->InitData();
+                });
 }
 
 bool CMenuManager::OpenRateUsMenu()

@@ -26,6 +26,7 @@ class CInputController;
 class CMenuArenaWheel;
 class CMenuEarnExtraUnits;
 class CMenuUnlockedUnit;
+class IOfflineEarningsMenu;
 class CResources;
 class CUiSimpleTooltip;
 class IRewardedAds;
@@ -99,6 +100,10 @@ public:
     void OpenUpgrade() { OpenMainPanelMenu(EMenuId::Upgrade, EMainPanelTab::Upgrades); }
     void OpenCollections() { OpenMainPanelMenu(EMenuId::Collection, EMainPanelTab::Collections); }
     void OpenDailyChallenges() { OpenMainPanelMenu(EMenuId::DailyChallenge, EMainPanelTab::DailyChallenges); }
+    // From level 7, outside a battle and the reward wheel, after the tutorial; refusals show a tooltip.
+    // From the arena it switches to the world map first.
+    void OpenShopMenu();
+    bool IsMenuShopValid() const;
     // Silent when the menu is open or queued already, or another menu is busy.
     void OpenMainPanelMenu(EMenuId menuId, EMainPanelTab tab);
     // Keeps only the main panel: queued, current and open menus of other ids are dropped or closed.
@@ -109,6 +114,9 @@ public:
     bool OpenRateUsMenu();
     void OpenSupportPack() { AppendPopup(EMenuId::SupportPack, kPopupOrder); }
     void OpenDailyRewards() { AppendPopup(EMenuId::DailyRewards, kPopupOrder); }
+    // Once a run, when the earnings are full and an ad is ready (the world map's entry).
+    void TryOpenOfflineEarnings();
+    void OpenOfflineEarnings();
 
     // The back key: true when the menus took it.
     bool ProcessEscape() override;
@@ -120,11 +128,13 @@ private:
     void OpenDirect(EMenuId menuId, CompleteCallback onSuccess = {}, bool closeCurrent = false);
     void AppendPopup(EMenuId menuId, int32_t order, CompleteCallback onSuccess = {});
     void SelectMainPanelTab(EMainPanelTab tab);
+    void OpenShopNow();
 
     SMenuManagerContext context;
     std::unique_ptr<CMenuManagerQueue> menuQueue;
     VelmoEngine::CMenuBase* mainPanel = nullptr;
     CMenuArenaWheel* arenaWheel = nullptr;
     CMenuUnlockedUnit* unlockedUnit = nullptr;
+    IOfflineEarningsMenu* offlineEarnings = nullptr;
 };
 }  // namespace Pexora

@@ -14,5 +14,7 @@ public:
     virtual ~IRewardedAds() = default;
     virtual void TryPlayAd(std::function<void()> onFinish, std::function<void()> onFailed,
                            EAdSourceRewarded source) = 0;
+    // Whether a rewarded ad could play now; offers that need one stay hidden without it.
+    virtual bool IsAdReady() const = 0;
 };
 }  // namespace Pexora

@@ -13,6 +13,7 @@
 #include "game/menus/main_panel/menu_main_panel.h"
 #include "game/menus/main_panel/menu_main_panel_buttons.h"
 #include "game/menus/treasure_hunt/treasure_hunt_layout_components.h"
+#include "game/menus/reward_menus_layout_components.h"
 #include "game/menus/world/menu_world.h"
 #include "game/menus/world/menu_world_button_play.h"
 #include "game/menus/world/menu_world_level_progression.h"
@@ -207,6 +208,7 @@ void RegisterMenusLayoutComponents()
                                                                      BindDailyChallengeRow);
     RegisterCollectionsLayoutComponents();
     RegisterTreasureHuntLayoutComponents();
+    RegisterRewardMenusLayoutComponents();
 }
 
 void UnregisterMenusLayoutComponents()
@@ -215,5 +217,6 @@ void UnregisterMenusLayoutComponents()
         CLayoutComponentRegistry::Unregister(type);
     UnregisterCollectionsLayoutComponents();
     UnregisterTreasureHuntLayoutComponents();
+    UnregisterRewardMenusLayoutComponents();
 }
 }  // namespace Pexora

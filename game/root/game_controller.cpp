@@ -141,7 +141,12 @@ void CGameController::Init()
                        .SupportPack = [](bool offerTaken, bool adUsed)
                        { CAnalytics::SupportPack(offerTaken, adUsed); },
                        .RandomAntForFree = [](bool adUsed) { CAnalytics::RandomAntForFree(adUsed); },
-                       .BonusReward = [](bool offerTaken) { CAnalytics::BonusReward(offerTaken); }},
+                       .BonusReward = [](bool offerTaken) { CAnalytics::BonusReward(offerTaken); },
+                       .BuyShopItem = [](EShopItem item) { CAnalytics::BuyShopItem(item); },
+                       .BuyUpgrade = [](EUpgrade type, int level) { CAnalytics::Upgrade(type, level); },
+                       .DailyRewardClaim = [](bool ad, EDailyReward day)
+                       { CAnalytics::DailyReward(ad, day); },
+                       .OfflineEarnings = [](bool ad) { CAnalytics::OfflineEarnings(ad); }},
          .ArenaWheelSpeed = remote.GetValue(ERemoteConfigKey::ArenaWheelSpeed).IntValue,
          .ArenaWheelPaid = [](int multiplier, bool ad) { CAnalytics::ArenaWheel(multiplier, ad); },
          .Screen = gameScreen,
@@ -160,6 +165,7 @@ void CGameController::Init()
     screenServices.Resources = &resources;
     screenServices.Particles = particlesManager;
     screenServices.Sounds = baseGame->AudioController();
+    screenServices.OpenShop = [menus = menuManager] { menus->OpenShopMenu(); };
     gameScreen->Init(screenServices);
     if (arenaInventory != nullptr)
         arenaInventory->Init({.PlayerData = playerDataManager.get(),

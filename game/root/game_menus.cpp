@@ -20,6 +20,10 @@ std::vector<VelmoEngine::CMenuReference> GameMenuTemplates()
         {"Menus/BonusIncome", ToInt(EMenuId::BonusIncome)},
         {"Menus/Collections", ToInt(EMenuId::Collection)},
         {"Menus/TreasureHunt", ToInt(EMenuId::TreasureHunt)},
+        {"Menus/Shop", ToInt(EMenuId::Shop)},
+        {"Menus/Upgrades", ToInt(EMenuId::Upgrade)},
+        {"Menus/DailyRewards", ToInt(EMenuId::DailyRewards)},
+        {"Menus/OfflineEarnings", ToInt(EMenuId::OfflineEarnings)},
     };
 }
 }  // namespace Pexora

@@ -11,4 +11,9 @@ void CGameRewardedAds::TryPlayAd(std::function<void()> onFinish, std::function<v
 {
     ads.TryPlayAd(std::move(onFinish), std::move(onFailed), source);
 }
+
+bool CGameRewardedAds::IsAdReady() const
+{
+    return ads.IsAdReady(VelmoEngine::EAdPlacement::Rewarded);
+}
 }  // namespace Pexora

@@ -13,6 +13,7 @@ public:
     explicit CGameRewardedAds(CAdsManagerPexora& adsManager) : ads(adsManager) {}
     void TryPlayAd(std::function<void()> onFinish, std::function<void()> onFailed,
                    EAdSourceRewarded source) override;
+    bool IsAdReady() const override;
 
 private:
     CAdsManagerPexora& ads;

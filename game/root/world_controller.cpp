@@ -52,6 +52,7 @@ void CWorldController::Enable()
     CMenuManager* menus = gameController->MenuManager();
     menus->OpenWorld(true);
     menus->OpenMenu(ToInt(EMenuId::MainPanel), {}, {}, false, std::nullopt);
+    menus->TryOpenOfflineEarnings();
     ambientHandler = &CBaseGame::Instance()->AudioController()->PlayClip(EAudio::AmbientMenuMusic, true);
     ambientHandler->FadeIn(kMusicFadeInSeconds, std::numeric_limits<float>::quiet_NaN(), nullptr);
 }

@@ -6,6 +6,8 @@
 #include "game/interface/tutorial/tutorial_controller.h"
 #include "tests/app/menus_screenshot_rig.h"
 
+namespace PexoraTest
+{
 namespace
 {
 using namespace Pexora;
@@ -61,3 +63,4 @@ TEST_F(MenusScreenshotTest, EachMenuIsDrawnWithItsLabelWhereItsLayoutPutsIt)
     }
 }
 }  // namespace
+}  // namespace PexoraTest

@@ -19,10 +19,12 @@ public:
         finish = std::move(onFinish);
         fail = std::move(onFailed);
     }
+    bool IsAdReady() const override { return Ready; }
     bool IsPlaying() const { return finish || fail; }
     void Finish() { Answer(finish); }
     void Fail() { Answer(fail); }
 
+    bool Ready = true;
     std::vector<Pexora::EAdSourceRewarded> Sources;
 
 private:

@@ -81,9 +81,8 @@ void CMenuMainPanelButtonShop::SetMarker()
 void CMenuMainPanelButtonShop::OnButtonClick()
 {
     CMenuMainPanelButtonBase::OnButtonClick();
-    // The shop's own guards (level, battle, tutorial) come with the shop menu.
     if (CMenuManager* menus = Menus(parentMenu))
-        menus->OpenMainPanelMenu(EMenuId::Shop, EMainPanelTab::Shop);
+        menus->OpenShopMenu();
 }
 
 int CMenuMainPanelButtonUpgrades::CountAffordable(const CPlayerDataManager& data, const CResources& resources)
@@ -94,7 +93,7 @@ int CMenuMainPanelButtonUpgrades::CountAffordable(const CPlayerDataManager& data
         if (config->Ignore())
             continue;
         const int level = data.Upgrades().GetUpgrade(config->Id()).Level;
-        if (level == config->LevelCount())
+        if (config->IsMaxLevel(level))
             continue;
         const SCurrency price = config->GetPrice(level + 1);
         count += data.Currency().HaveCurrency(price.Id, price.Value);

@@ -28,6 +28,8 @@ public:
     std::string Name() const;
     std::string Description() const;
 
+    // Nothing is left to buy from here on.
+    bool IsMaxLevel(int level) const { return level >= levelCount; }
     SCurrency GetPrice(int level) const
     {
         return SCurrency{priceBase.Id, priceBase.Value + std::max(0, priceIncrease * (level - 1))};

@@ -28,9 +28,11 @@ public:
         finish = std::move(onFinish);
         failed = std::move(onFailed);
     }
+    bool IsAdReady() const override { return Ready; }
     void Finish() { std::exchange(finish, nullptr)(); }
     void Fail() { std::exchange(failed, nullptr)(); }
 
+    bool Ready = true;
     std::vector<Pexora::EAdSourceRewarded> Sources;
 
 private:

@@ -130,6 +130,9 @@ TEST_F(MenuMainPanelTest, AnUpgradeAtItsLastLevelOrTooDearNeverCounts)
     while (data.Upgrades().GetUpgrade(first->Id()).Level < first->LevelCount())
         data.Upgrades().IncreaseLevel(first->Id());
     EXPECT_EQ(CMenuMainPanelButtonUpgrades::CountAffordable(data, ShippedResources()), affordable - 1);
+    // A save may hold a level past the last one (a designer lowered it): still nothing to buy.
+    data.Upgrades().IncreaseLevel(first->Id());
+    EXPECT_EQ(CMenuMainPanelButtonUpgrades::CountAffordable(data, ShippedResources()), affordable - 1);
 }
 }  // namespace
 }  // namespace PexoraTest

@@ -12,8 +12,10 @@
 #include "game/interface/menu_manager.h"
 #include "game/interface/rewarded_ads.h"
 #include "game/interface/ui_marker_manager.h"
+#include "game/interface/ui_simple_tooltip.h"
 #include "game/menus/menus_layout_components.h"
 #include "game/model/economy/daily_challenges_manager.h"
+#include "game/model/economy/economy_controller.h"
 #include "game/model/player_data/player_data_manager.h"
 #include "game/model/player_data/save_handler_pexora.h"
 #include "platform/object/world.h"
@@ -41,9 +43,11 @@ public:
         failed = std::move(onFailed);
         sources.push_back(source);
     }
+    bool IsAdReady() const override { return Ready; }
     void Finish() { std::exchange(finish, {})(); }
     void Fail() { std::exchange(failed, {})(); }
 
+    bool Ready = true;
     std::vector<Pexora::EAdSourceRewarded> sources;
 
 private:
@@ -69,13 +73,22 @@ protected:
         challenges = std::make_unique<Pexora::CDailyChallengesManager>(
             data, ShippedResources().DailyChallenges(), *host.AddComponent<CTimerHost>());
         MakeMarkers();
+        MakeTooltip();
+        data.Hooks().ComputeLevelReward = [this](float completeness)
+        { return economy.ComputeLevelReward(completeness); };
         menus = world.CreateObject("MenuManager").AddComponent<Pexora::CMenuManager>();
         menus->menusPrefabs = {{"Menus/World", Pexora::ToInt(Pexora::EMenuId::World)},
                                {"Menus/MainPanel", Pexora::ToInt(Pexora::EMenuId::MainPanel)},
-                               {"Menus/DailyChallenges", Pexora::ToInt(Pexora::EMenuId::DailyChallenge)}};
+                               {"Menus/DailyChallenges", Pexora::ToInt(Pexora::EMenuId::DailyChallenge)},
+                               {"Menus/Shop", Pexora::ToInt(Pexora::EMenuId::Shop)},
+                               {"Menus/Upgrades", Pexora::ToInt(Pexora::EMenuId::Upgrade)},
+                               {"Menus/DailyRewards", Pexora::ToInt(Pexora::EMenuId::DailyRewards)},
+                               {"Menus/OfflineEarnings", Pexora::ToInt(Pexora::EMenuId::OfflineEarnings)}};
         menus->Init({.PlayerData = &data,
                      .Resources = &ShippedResources(),
+                     .Economy = &economy,
                      .Challenges = challenges.get(),
+                     .Tooltip = tooltip,
                      .Ads = &ads,
                      .Markers = markers,
                      .ReportChallengeClaim = [this](Pexora::EDailyChallenge id, bool doubled) {
@@ -111,14 +124,24 @@ protected:
     Pexora::CSaveHandlerPexora handler;
     Pexora::CPlayerDataManager data{handler, ShippedResources()};
     std::unique_ptr<Pexora::CDailyChallengesManager> challenges;
+    Pexora::CEconomyController economy{data, ShippedResources().Units()};
     CFakeRewardedAds ads;
     std::vector<std::pair<Pexora::EDailyChallenge, bool>> claims;
     // After what the menus listen to, so they stop listening before it goes, as in the game.
     Platform::CWorld world;
     Pexora::CUiMarkerManager* markers = nullptr;
+    // Its text is the last refusal shown.
+    Pexora::CUiSimpleTooltip* tooltip = nullptr;
     Pexora::CMenuManager* menus = nullptr;
 
 private:
+    void MakeTooltip()
+    {
+        Platform::CObject& box = world.CreateObject("Tooltip");
+        tooltip = box.AddComponent<Pexora::CUiSimpleTooltip>();
+        tooltip->tooltipText.SetTextElement(world.CreateObject("Text", &box).AddComponent<Platform::CText>());
+        tooltip->Init();
+    }
     void MakeMarkers()
     {
         markers = world.CreateObject("Markers").AddComponent<Pexora::CUiMarkerManager>();
