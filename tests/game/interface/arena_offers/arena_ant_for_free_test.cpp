@@ -11,7 +11,7 @@
 #include "game/model/config/config_unit.h"
 #include "game/model/config/resources.h"
 #include "game/model/systems/time.h"
-#include "tests/game/battle/arena/arena_offers_rig.h"
+#include "tests/game/interface/arena_offers/arena_offers_rig.h"
 
 namespace
 {
