@@ -32,10 +32,7 @@ T* ArenaPiece(CGameController& game)
 // in many colours over the arena, with its title's letters inside the rectangle its layout gives it.
 TEST_F(MenusScreenshotTest, TheArenaOffersAreDrawnWithTheirTitleWhereTheirLayoutPutsIt)
 {
-    SPixelRect none;
-    const std::optional<Platform::SImage> arena = Shot(
-        "arena", (scratch.Path() / "data-arena").string(),
-        [](CGameController& game) { game.MenuManager()->Object().SetActive(false); }, {}, none);
+    const std::optional<Platform::SImage> arena = BareArena();
     ASSERT_TRUE(arena);
 
     const struct

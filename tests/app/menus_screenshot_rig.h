@@ -5,16 +5,19 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "app/application.h"
 #include "engine/presentation/menus/menu_base.h"
 #include "game/interface/menu_manager.h"
+#include "game/interface/tutorial/tutorial_controller.h"
 #include "game/model/player_data/player_data_manager.h"
 #include "game/root/game_controller.h"
 #include "platform/input/scripted_input_source.h"
 #include "platform/object/object.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/clickable.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/window/sdl_window.h"
@@ -58,6 +61,27 @@ inline constexpr double kDifferentShare = 0.02;
 // A pixel this close to the label's colour in every channel belongs to its letters.
 inline constexpr int kLetterTolerance = 40;
 inline constexpr int kLetterPixels = 20;
+
+// One menu to picture: the label looked for and what is done every frame to open it.
+struct SMenuShot
+{
+    const char* Name;
+    SLabel Label;
+    std::function<void(Pexora::CGameController&)> Act;
+};
+
+// Presses a button of an open menu by its node below the menu's root; false while it is not there.
+inline bool Press(Pexora::CGameController& game, Pexora::EMenuId menuId, const char* node)
+{
+    auto* menu = game.MenuManager()->GetMenu<VelmoEngine::CMenuBase>(Pexora::ToInt(menuId));
+    Platform::CObject* button =
+        menu != nullptr && menu->IsActive() ? menu->Object().FindChild(node) : nullptr;
+    auto* clickable = button != nullptr ? button->GetComponent<Platform::CClickable>() : nullptr;
+    if (clickable == nullptr)
+        return false;
+    clickable->OnClick().Invoke();
+    return true;
+}
 
 // Runs the game in an offscreen window and measures where a menu's label is drawn.
 class MenusScreenshotTest : public ::testing::Test
@@ -122,6 +146,41 @@ protected:
             });
         EXPECT_EQ(app.Run(), Pexora::kExitOk);
         return ReadPng(shot);
+    }
+
+    // The arena of a new player with its menus and the tutorial's darkening off: no label of them stands
+    // where a checked one lies.
+    std::optional<Platform::SImage> BareArena()
+    {
+        SPixelRect none;
+        return Shot(
+            "arena", (scratch.Path() / "data-arena").string(),
+            [](Pexora::CGameController& game)
+            {
+                game.MenuManager()->Object().SetActive(false);
+                game.TutorialController()->Release();
+            },
+            {}, none);
+    }
+
+    // Each menu on the data folder drawn in many colours, unlike the bare arena, with its label's letters
+    // inside the rectangle its layout gives it and not there without the menu.
+    void ExpectEachDrawn(const Platform::SImage& arena, std::span<const SMenuShot> shots,
+                         const std::string& data)
+    {
+        for (const SMenuShot& shot : shots)
+        {
+            SCOPED_TRACE(shot.Name);
+            SPixelRect label;
+            const std::optional<Platform::SImage> image = Shot(shot.Name, data, shot.Act, shot.Label, label);
+            ASSERT_TRUE(image);
+            EXPECT_GE(CountColours(*image, kSceneColours), kSceneColours);
+            EXPECT_GT(DifferentShare(arena, *image), kDifferentShare);
+            ASSERT_GT(label.Max.x - label.Min.x, 0);
+            EXPECT_GE(LetterPixels(*image, label), kLetterPixels)
+                << "the label's letters are in its rectangle";
+            EXPECT_LT(LetterPixels(arena, label), kLetterPixels) << "and not there without the menu";
+        }
     }
 
     static SPixelRect Measure(Pexora::CGameController& game, const SLabel& label)

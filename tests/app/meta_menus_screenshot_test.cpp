@@ -1,31 +1,13 @@
 #include <memory>
 
 #include "game/menus/collections/menu_collections.h"
-#include "platform/ui/clickable.h"
 #include "tests/app/menus_screenshot_rig.h"
 
+namespace PexoraTest
+{
 namespace
 {
 using namespace Pexora;
-using PexoraTest::kDifferentShare;
-using PexoraTest::kLetterPixels;
-using PexoraTest::kSceneColours;
-using PexoraTest::MenusScreenshotTest;
-using PexoraTest::SLabel;
-using PexoraTest::SPixelRect;
-
-// Presses a button of an open menu by its node below the menu's root.
-bool Press(CGameController& game, EMenuId menuId, const char* node)
-{
-    auto* menu = game.MenuManager()->GetMenu<VelmoEngine::CMenuBase>(ToInt(menuId));
-    Platform::CObject* button =
-        menu != nullptr && menu->IsActive() ? menu->Object().FindChild(node) : nullptr;
-    auto* clickable = button != nullptr ? button->GetComponent<Platform::CClickable>() : nullptr;
-    if (clickable == nullptr)
-        return false;
-    clickable->OnClick().Invoke();
-    return true;
-}
 
 // Level 10 reaches the first boss and the treasure hunt.
 void ReachLevel10(CGameController& game)
@@ -37,10 +19,7 @@ void ReachLevel10(CGameController& game)
 // each drawn in many colours, unlike the bare arena, with its label's letters where its layout puts them.
 TEST_F(MenusScreenshotTest, CollectionsAndTheTreasureHuntAreDrawnWithTheirLabels)
 {
-    SPixelRect none;
-    const std::optional<Platform::SImage> arena = Shot(
-        "arena", (scratch.Path() / "data-arena").string(),
-        [](CGameController& game) { game.MenuManager()->Object().SetActive(false); }, {}, none);
+    const std::optional<Platform::SImage> arena = BareArena();
     ASSERT_TRUE(arena);
 
     // Each case presses its buttons once, in order, as each becomes pressable.
@@ -58,12 +37,7 @@ TEST_F(MenusScreenshotTest, CollectionsAndTheTreasureHuntAreDrawnWithTheirLabels
         ReachLevel10(game);
         return Press(game, EMenuId::MainPanel, "Row/Collections");
     };
-    const struct
-    {
-        const char* Name;
-        SLabel Label;
-        std::function<void(CGameController&)> Act;
-    } cases[] = {
+    const SMenuShot cases[] = {
         {"collections, ants", {EMenuId::Collection, "Title"}, steps({openCollections})},
         {"collections, bosses",
          {EMenuId::Collection, "ActiveTabs/BossesTab/Text"},
@@ -81,17 +55,7 @@ TEST_F(MenusScreenshotTest, CollectionsAndTheTreasureHuntAreDrawnWithTheirLabels
                 }})},
     };
     const std::string done = DataFolder("done", ETutorialState::Done);
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(c.Name);
-        SPixelRect label;
-        const std::optional<Platform::SImage> image = Shot(c.Name, done, c.Act, c.Label, label);
-        ASSERT_TRUE(image);
-        EXPECT_GE(PexoraTest::CountColours(*image, kSceneColours), kSceneColours);
-        EXPECT_GT(DifferentShare(*arena, *image), kDifferentShare);
-        ASSERT_GT(label.Max.x - label.Min.x, 0);
-        EXPECT_GE(LetterPixels(*image, label), kLetterPixels) << "the label's letters are in its rectangle";
-        EXPECT_LT(LetterPixels(*arena, label), kLetterPixels) << "and not there without the menu";
-    }
+    ExpectEachDrawn(*arena, cases, done);
 }
 }  // namespace
+}  // namespace PexoraTest

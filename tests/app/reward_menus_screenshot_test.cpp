@@ -29,18 +29,10 @@ std::function<void(CGameController&)> OnceOnTheWorldMap(int level, std::function
 // inside the rectangle its layout gives them.
 TEST_F(MenusScreenshotTest, EachRewardMenuIsDrawnWithItsLabelWhereItsLayoutPutsIt)
 {
-    SPixelRect none;
-    const std::optional<Platform::SImage> arena = Shot(
-        "arena", (scratch.Path() / "data-arena").string(),
-        [](CGameController& game) { game.MenuManager()->Object().SetActive(false); }, {}, none);
+    const std::optional<Platform::SImage> arena = BareArena();
     ASSERT_TRUE(arena);
 
-    const struct
-    {
-        const char* Name;
-        SLabel Label;
-        std::function<void(CGameController&)> Act;
-    } cases[] = {
+    const SMenuShot cases[] = {
         {"shop", {EMenuId::Shop, "Title"}, OnceOnTheWorldMap(7, [](CMenuManager& m) { m.OpenShopMenu(); })},
         {"upgrades",
          {EMenuId::Upgrade, "Title"},
@@ -53,18 +45,7 @@ TEST_F(MenusScreenshotTest, EachRewardMenuIsDrawnWithItsLabelWhereItsLayoutPutsI
          OnceOnTheWorldMap(COfflineEarnings::OpenLevel, [](CMenuManager& m) { m.OpenOfflineEarnings(); })},
     };
     const std::string done = DataFolder("done", ETutorialState::Done);
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(c.Name);
-        SPixelRect label;
-        const std::optional<Platform::SImage> image = Shot(c.Name, done, c.Act, c.Label, label);
-        ASSERT_TRUE(image);
-        EXPECT_GE(PexoraTest::CountColours(*image, kSceneColours), kSceneColours);
-        EXPECT_GT(DifferentShare(*arena, *image), kDifferentShare);
-        ASSERT_GT(label.Max.x - label.Min.x, 0);
-        EXPECT_GE(LetterPixels(*image, label), kLetterPixels) << "the label's letters are in its rectangle";
-        EXPECT_LT(LetterPixels(*arena, label), kLetterPixels) << "and not there without the menu";
-    }
+    ExpectEachDrawn(*arena, cases, done);
 }
 }  // namespace
 }  // namespace PexoraTest
