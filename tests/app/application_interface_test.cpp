@@ -13,6 +13,7 @@
 #include "platform/ui/clickable.h"
 #include "platform/ui/image.h"
 #include "platform/window/headless_window.h"
+#include "tests/app/frame_action.h"
 #include "tests/app/scratch_folder.h"
 #include "tests/common/log_capture.h"
 
@@ -20,19 +21,7 @@ namespace
 {
 using Pexora::CApplication;
 using Pexora::SGamePlatform;
-
-// Runs a test's action in every frame's Tick.
-class CFrameAction final : public Platform::CComponent
-{
-public:
-    explicit CFrameAction(std::function<void(uint64_t frame)> action) : m_action(std::move(action)) {}
-
-protected:
-    void Tick() override { m_action(World().Clock().FrameCount()); }
-
-private:
-    std::function<void(uint64_t)> m_action;
-};
+using PexoraTest::CFrameAction;
 
 // A headless game with a button in the middle of its window, on the interface layer, and a
 // scripted player.

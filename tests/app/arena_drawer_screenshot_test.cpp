@@ -14,6 +14,7 @@
 #include "platform/input/scripted_input_source.h"
 #include "platform/object/object.h"
 #include "platform/ui/rect_transform.h"
+#include "tests/app/frame_action.h"
 #include "tests/app/leak_check_off.h"
 #include "tests/app/scratch_folder.h"
 #include "tests/common/gl_window.h"
@@ -21,20 +22,8 @@
 
 namespace
 {
+using PexoraTest::CFrameAction;
 using namespace Pexora;
-
-// Runs a test's action in every frame's Tick.
-class CFrameAction final : public Platform::CComponent
-{
-public:
-    explicit CFrameAction(std::function<void(uint64_t frame)> action) : m_action(std::move(action)) {}
-
-protected:
-    void Tick() override { m_action(World().Clock().FrameCount()); }
-
-private:
-    std::function<void(uint64_t)> m_action;
-};
 
 // A new player's first arena; at kUnlockFrame the player reaches the drawer's level and opens it.
 constexpr uint64_t kUnlockFrame = 30;

@@ -30,26 +30,15 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/window/headless_window.h"
+#include "tests/app/frame_action.h"
 #include "tests/app/game_arena_battle.h"
 #include "tests/app/scratch_folder.h"
 #include "tests/common/allocation_counter.h"
 
 namespace
 {
+using PexoraTest::CFrameAction;
 using namespace Pexora;
-
-// Runs a test's action in every frame's Tick, across scene loads.
-class CFrameAction final : public Platform::CComponent
-{
-public:
-    explicit CFrameAction(std::function<void()> action) : m_action(std::move(action)) {}
-
-protected:
-    void Tick() override { m_action(); }
-
-private:
-    std::function<void()> m_action;
-};
 
 constexpr int kUnits = 21;
 

@@ -17,27 +17,16 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/window/sdl_window.h"
+#include "tests/app/frame_action.h"
 #include "tests/app/scratch_folder.h"
 #include "tests/common/gl_window.h"
 #include "tests/common/png_reader.h"
 
 namespace
 {
+using PexoraTest::CFrameAction;
 using VelmoEngine::CPostProcessBase;
 using VelmoEngine::CPostProcessController;
-
-// Runs a test's action in every frame's Tick, across scene loads.
-class CFrameAction final : public Platform::CComponent
-{
-public:
-    explicit CFrameAction(std::function<void()> action) : m_action(std::move(action)) {}
-
-protected:
-    void Tick() override { m_action(); }
-
-private:
-    std::function<void()> m_action;
-};
 
 // The board of a new player's first arena, drawn into a window, with a patch of interface in the middle.
 class GameViewPostProcessTest : public ::testing::Test

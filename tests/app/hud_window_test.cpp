@@ -28,26 +28,15 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/window/sdl_window.h"
+#include "tests/app/frame_action.h"
 #include "tests/app/scratch_folder.h"
 #include "tests/common/gl_window.h"
 #include "tests/common/png_reader.h"
 
 namespace
 {
+using PexoraTest::CFrameAction;
 using namespace Pexora;
-
-// Runs a test's action in every frame's Tick, across scene loads.
-class CFrameAction final : public Platform::CComponent
-{
-public:
-    explicit CFrameAction(std::function<void(uint64_t)> action) : m_action(std::move(action)) {}
-
-protected:
-    void Tick() override { m_action(World().Clock().FrameCount()); }
-
-private:
-    std::function<void(uint64_t)> m_action;
-};
 
 // What a counter showed and where, on the last frame.
 struct SCounter

@@ -21,25 +21,13 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/window/sdl_window.h"
+#include "tests/app/frame_action.h"
 #include "tests/app/scratch_folder.h"
 #include "tests/common/gl_window.h"
 #include "tests/common/png_reader.h"
 
 namespace PexoraTest
 {
-// Runs a test's action in every frame's Tick, across scene loads.
-class CFrameAction final : public Platform::CComponent
-{
-public:
-    explicit CFrameAction(std::function<void()> action) : m_action(std::move(action)) {}
-
-protected:
-    void Tick() override { m_action(); }
-
-private:
-    std::function<void()> m_action;
-};
-
 // A label the layout places, to look for in the picture.
 struct SLabel
 {
