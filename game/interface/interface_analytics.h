@@ -14,6 +14,10 @@ struct SInterfaceAnalytics
     std::function<void(EUnit unit, bool ad)> BuyUnit;
     // "TakeExtraFreeUnits": whether the offer was taken and whether an ad paid for it.
     std::function<void(bool offerTaken, bool adUsed)> TakeExtraFreeUnits;
+    // "RateUs", once the player came back from the store page and was paid.
+    std::function<void()> RateUs;
+    // "ShareNewLocation" with the location, only after a share happened.
+    std::function<void(EArena location)> ShareNewLocation;
 
     template <typename THook, typename... Args>
     static void Call(const THook& hook, Args&&... args)

@@ -11,6 +11,7 @@
 #include "game/menus/daily_challenges/menu_daily_challenges_template.h"
 #include "game/menus/main_panel/menu_main_panel.h"
 #include "game/menus/main_panel/menu_main_panel_buttons.h"
+#include "game/menus/tray_popups_layout_components.h"
 #include "game/menus/world/menu_world.h"
 #include "game/menus/world/menu_world_button_play.h"
 #include "game/menus/world/menu_world_level_progression.h"
@@ -203,11 +204,13 @@ void RegisterMenusLayoutComponents()
     CLayoutComponentRegistry::Register<CMenuDailyChallenges>("CMenuDailyChallenges", BindDailyChallenges);
     CLayoutComponentRegistry::Register<CMenuDailyChallengesTemplate>("CMenuDailyChallengesTemplate",
                                                                      BindDailyChallengeRow);
+    RegisterTrayPopupsLayoutComponents();
 }
 
 void UnregisterMenusLayoutComponents()
 {
     for (const char* type : kTypes)
         CLayoutComponentRegistry::Unregister(type);
+    UnregisterTrayPopupsLayoutComponents();
 }
 }  // namespace Pexora

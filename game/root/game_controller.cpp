@@ -7,6 +7,7 @@
 #include "game/battle/arena/arena_unit_spawn.h"
 #include "game/root/game_arena_services.h"
 #include "game/root/game_rewarded_ads.h"
+#include "game/root/game_triggers.h"
 
 #include "game/interface/inventory/menu_arena_inventory.h"
 #include "game/interface/menu_manager.h"
@@ -132,7 +133,9 @@ void CGameController::Init()
          .Ads = rewardedAds.get(),
          .Analytics = {.BuyUnit = [](EUnit unit, bool ad) { CAnalytics::BuyUnit(unit, ad); },
                        .TakeExtraFreeUnits = [](bool offerTaken, bool adUsed)
-                       { CAnalytics::TakeExtraFreeUnits(offerTaken, adUsed); }},
+                       { CAnalytics::TakeExtraFreeUnits(offerTaken, adUsed); },
+                       .RateUs = [] { CAnalytics::RateUs(); },
+                       .ShareNewLocation = [](EArena location) { CAnalytics::Share(location); }},
          .ArenaWheelSpeed = remote.GetValue(ERemoteConfigKey::ArenaWheelSpeed).IntValue,
          .ArenaWheelPaid = [](int multiplier, bool ad) { CAnalytics::ArenaWheel(multiplier, ad); },
          .Screen = gameScreen,
@@ -144,7 +147,11 @@ void CGameController::Init()
                  CAnalytics::DailyChallengeDoubleClaimed(challenge);
              else
                  CAnalytics::DailyChallengeClaimed(challenge);
-         }});
+         },
+         .Urls = SGamePlatform::Get().Urls,
+         .ScreenCapture = SGamePlatform::Get().ScreenCapture,
+         .ShareSheet = SGamePlatform::Get().ShareSheet});
+    BuildWorldTriggers(Object(), *menuManager);
     SGameScreenServices screenServices;
     screenServices.Camera = cameraController;
     screenServices.PlayerData = playerDataManager.get();
@@ -184,6 +191,7 @@ void CGameController::RegisterArena(CBaseGame& baseGame)
                          *dailyChallengesManager, *gameSystemManager, physicsWorld, std::move(hooks));
     context.BuildOverlays = [](Platform::CObject& arena)
     { arena.World().Instantiate(kUnitOverlaysTemplate, &arena); };
+    context.BuildTriggers = [this](Platform::CObject& arena) { BuildArenaTriggers(arena, *menuManager); };
     // The drawer is the game's own; the test arenas run without one.
     context.Inventory = arenaInventory;
     CArenaScene::Register(context);

@@ -15,6 +15,9 @@ std::vector<VelmoEngine::CMenuReference> GameMenuTemplates()
         {"Menus/World", ToInt(EMenuId::World)},
         {"Menus/MainPanel", ToInt(EMenuId::MainPanel)},
         {"Menus/DailyChallenges", ToInt(EMenuId::DailyChallenge)},
+        {"Menus/Settings", ToInt(EMenuId::Settings)},
+        {"Menus/RateUs", ToInt(EMenuId::RateUs)},
+        {"Menus/NewLocation", ToInt(EMenuId::NewLocation)},
     };
 }
 }  // namespace Pexora

@@ -5,6 +5,7 @@
 #include "game/battle/arena/arena_level_controller.h"
 #include "game/battle/arena/arena_overlay.h"
 #include "game/battle/arena/arena_services.h"
+#include "game/battle/arena/arena_triggers.h"
 #include "game/battle/arena/battle_templates.h"
 #include "game/battle/board/arena_generator.h"
 #include "game/battle/board/arena_grid.h"
@@ -48,6 +49,10 @@ bool CArena::Init()
     Object().GetComponentsInChildren(overlays, true);
     for (IArenaOverlay* overlay : overlays)
         overlay->InitOverlay(*this);
+    std::vector<IArenaTriggers*> triggers;
+    Object().GetComponentsInChildren(triggers, true);
+    for (IArenaTriggers* trigger : triggers)
+        trigger->InitTriggers(*this);
     return true;
 }
 

@@ -58,6 +58,8 @@ struct SArenaContext
     // Puts the interface that hangs over the units (health bars, damage numbers, tier badges) below the
     // arena object while it is built; none in a bare arena.
     std::function<void(Platform::CObject& arena)> BuildOverlays;
+    // Puts the popups that an arena entry may open below the arena object; none in a bare arena.
+    std::function<void(Platform::CObject& arena)> BuildTriggers;
 };
 
 // The context of an arena in the running game, every game-wide part present but the inventory drawer,

@@ -42,6 +42,8 @@ CArena& CArenaScene::BuildArena(Platform::CWorld& world, const SArenaContext& co
     world.CreateObject("LevelController", &root).AddComponent<CArenaLevelController>();
     if (context.BuildOverlays)
         context.BuildOverlays(root);
+    if (context.BuildTriggers)
+        context.BuildTriggers(root);
     return *arena;
 }
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+#include "game/battle/arena/arena_triggers.h"
+#include "platform/object/component.h"
+
+namespace Pexora
+{
+class CArenaLevelController;
+class CMenuManager;
+class IUiArenaTrigger;
+
+// The arena's popup triggers, below it: on every arena entry each active trigger hears the player's
+// level, and a trigger whose job is done is dropped.
+class CUiArenaTriggerManager : public Platform::CComponent, public IArenaTriggers
+{
+public:
+    // Set by whoever puts the manager below the arena, before the arena is set up.
+    void SetMenus(CMenuManager* menuManager) { menus = menuManager; }
+    void InitTriggers(CArena& arena) override;
+    const std::vector<IUiArenaTrigger*>& Triggers() const { return triggers; }
+
+protected:
+    void OnTeardown() override;
+
+private:
+    void OnArenaEnter(int level);
+
+    CMenuManager* menus = nullptr;
+    CArenaLevelController* levelController = nullptr;
+    std::vector<IUiArenaTrigger*> triggers;
+};
+}  // namespace Pexora
