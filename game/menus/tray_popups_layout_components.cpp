@@ -39,8 +39,8 @@ void BindSlider(CUiSlider& c, const CLayoutFields& f)
     f.Component("control", c.control);
     f.Component("slider", c.slider);
     f.Component("clickArea", c.clickArea);
-    BindText(f, "enabledText", c.enabledText);
-    BindText(f, "disabledText", c.disabledText);
+    c.enabledText = f.Node("enabledText", true);
+    c.disabledText = f.Node("disabledText", true);
 }
 
 void BindRateUs(CMenuRateUs& c, const CLayoutFields& f)

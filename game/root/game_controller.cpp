@@ -5,9 +5,9 @@
 #include "game/battle/arena/arena_context.h"
 #include "game/battle/arena/arena_scene.h"
 #include "game/battle/arena/arena_unit_spawn.h"
+#include "game/menus/triggers/build_triggers.h"
 #include "game/root/game_arena_services.h"
 #include "game/root/game_rewarded_ads.h"
-#include "game/root/game_triggers.h"
 
 #include "game/interface/inventory/menu_arena_inventory.h"
 #include "game/interface/menu_manager.h"

@@ -21,8 +21,8 @@ VelmoEngine::CMenuBase* CMenuRateUs::Init(VelmoEngine::CMenuManagerBase* manager
 {
     if (labelReward != nullptr)
     {
-        labelReward->prefix.assign(1, '+');  // not SetPrefix("+"): GCC 12 misreads that copy (-Wrestrict)
         labelReward->Init();
+        labelReward->prefix.assign(1, '+');  // not SetPrefix("+"): GCC 12 misreads that copy (-Wrestrict)
     }
     if (rewardImage != nullptr)
         rewardImage->Init();

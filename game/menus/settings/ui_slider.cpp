@@ -6,6 +6,7 @@
 #include "game/interface/buttons/on_click_action_button.h"
 #include "game/menus/settings/slider_selectable.h"
 #include "game/model/audio/audio_controller.h"
+#include "platform/object/object.h"
 #include "platform/ui/slider.h"
 
 namespace Pexora
@@ -16,8 +17,6 @@ void CUiSlider::Init(float initialValue, CAudioController* clickAudio)
     if (!initialized)
     {
         initialized = true;
-        enabledText.Init();
-        disabledText.Init();
         OnValueChanged.AddListener({this, &CUiSlider::RepaintTexts});
         if (control != nullptr)
             controlListener =
@@ -79,8 +78,10 @@ void CUiSlider::OnHandleUp()
 
 void CUiSlider::RepaintTexts(float value)
 {
-    enabledText.SetActive(value > kHalf);
-    disabledText.SetActive(value <= kHalf);
+    if (enabledText != nullptr)
+        enabledText->SetActive(value > kHalf);
+    if (disabledText != nullptr)
+        disabledText->SetActive(value <= kHalf);
 }
 
 void CUiSlider::PlayClick() const

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "engine/foundation/events/event.h"
-#include "engine/presentation/widgets/ui_text.h"
 #include "platform/object/component.h"
 
 namespace Platform
 {
+class CObject;
 class CSlider;
-}
+}  // namespace Platform
 
 namespace Pexora
 {
@@ -28,8 +28,8 @@ public:
     Platform::CSlider* control = nullptr;
     CSliderSelectable* slider = nullptr;
     COnClickActionButton* clickArea = nullptr;
-    VelmoEngine::CUiText enabledText;
-    VelmoEngine::CUiText disabledText;
+    Platform::CObject* enabledText = nullptr;   // shown while on
+    Platform::CObject* disabledText = nullptr;  // shown while off
 
     VelmoEngine::CEvent<float> OnValueChanged;
 

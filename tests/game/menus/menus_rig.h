@@ -73,14 +73,17 @@ protected:
         menus->menusPrefabs = {{"Menus/World", Pexora::ToInt(Pexora::EMenuId::World)},
                                {"Menus/MainPanel", Pexora::ToInt(Pexora::EMenuId::MainPanel)},
                                {"Menus/DailyChallenges", Pexora::ToInt(Pexora::EMenuId::DailyChallenge)}};
-        menus->Init({.PlayerData = &data,
-                     .Resources = &ShippedResources(),
-                     .Challenges = challenges.get(),
-                     .Ads = &ads,
-                     .Markers = markers,
-                     .ReportChallengeClaim = [this](Pexora::EDailyChallenge id, bool doubled) {
-                         claims.push_back({id, doubled});
-                     }});
+        Pexora::SMenuManagerContext context{
+            .PlayerData = &data,
+            .Resources = &ShippedResources(),
+            .Challenges = challenges.get(),
+            .Ads = &ads,
+            .Markers = markers,
+            .ReportChallengeClaim = [this](Pexora::EDailyChallenge id, bool doubled) {
+                claims.push_back({id, doubled});
+            }};
+        AddMenus(*menus, context);
+        menus->Init(std::move(context));
     }
     void TearDown() override
     {
@@ -88,6 +91,9 @@ protected:
         Pexora::UnregisterMenusLayoutComponents();
         Pexora::UnregisterInterfaceLayoutComponents();
     }
+
+    // A fixture's own menus and services, before the manager is set up.
+    virtual void AddMenus(Pexora::CMenuManager& /*manager*/, Pexora::SMenuManagerContext& /*context*/) {}
 
     template <typename T>
     T* Menu(Pexora::EMenuId id)

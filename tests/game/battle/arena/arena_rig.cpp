@@ -101,6 +101,7 @@ CArenaRig::CArenaRig(bool layoutMenus)
         menuContext.GameSystems = gameSystems;
         menuContext.Resources = &ArenaResources();
         menuContext.Economy = &economy;
+        menuContext.Screen = gameScreen;
         menuContext.Challenges = challenges.get();
         menuContext.Ads = &ads;
         menuContext.Analytics.BuyUnit = [this](EUnit unit, bool ad)

@@ -1,4 +1,4 @@
-#include "game/root/game_triggers.h"
+#include "game/menus/triggers/build_triggers.h"
 
 #include "game/menus/triggers/ui_arena_trigger_manager.h"
 #include "game/menus/triggers/ui_arena_trigger_new_location.h"
