@@ -1,0 +1,182 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "app/application.h"
+#include "engine/presentation/menus/menu_base.h"
+#include "game/interface/menu_manager.h"
+#include "game/model/player_data/player_data_manager.h"
+#include "game/root/game_controller.h"
+#include "platform/input/scripted_input_source.h"
+#include "platform/object/object.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "platform/window/sdl_window.h"
+#include "tests/app/scratch_folder.h"
+#include "tests/common/gl_window.h"
+#include "tests/common/png_reader.h"
+
+namespace PexoraTest
+{
+using namespace Pexora;
+
+// Runs a test's action in every frame's Tick, across scene loads.
+class CFrameAction final : public Platform::CComponent
+{
+public:
+    explicit CFrameAction(std::function<void()> action) : m_action(std::move(action)) {}
+
+protected:
+    void Tick() override { m_action(); }
+
+private:
+    std::function<void()> m_action;
+};
+
+// A label the layout places, to look for in the picture.
+struct SLabel
+{
+    EMenuId Menu = EMenuId::None;
+    const char* Node = "";  // below the menu's root
+};
+
+// Where the label's rectangle lies in the picture, in pixel rows from the top, and its letters' colour.
+struct SPixelRect
+{
+    glm::ivec2 Min{0};
+    glm::ivec2 Max{0};
+    glm::ivec3 Colour{0};
+};
+
+constexpr uint64_t kFrames = 90;
+constexpr size_t kSceneColours = 48;
+constexpr double kDifferentShare = 0.02;
+// A pixel this close to the label's colour in every channel belongs to its letters.
+constexpr int kLetterTolerance = 40;
+constexpr int kLetterPixels = 20;
+
+class MenusScreenshotTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!PexoraTest::CanOpenGlWindow())
+            GTEST_SKIP() << "no OpenGL 3.3 context can be made here, so the game's window cannot be drawn";
+    }
+
+    // A data folder whose player is at that tutorial state: a short run sets it, and quitting saves it.
+    std::string DataFolder(const std::string& tag, ETutorialState tutorial)
+    {
+        return DataFolder(
+            tag, [tutorial](CPlayerDataManager& data) { data.Progress().SetTutorialState(tutorial); });
+    }
+    // The same with whatever the player's data should hold.
+    std::string DataFolder(const std::string& tag, std::function<void(CPlayerDataManager&)> setUp)
+    {
+        const std::string folder = (scratch.Path() / ("data-" + tag)).string();
+        SAppOptions options;
+        options.Headless = true;
+        options.Frames = 30;
+        options.DataDir = folder;
+        CApplication app(options);
+        EXPECT_TRUE(app.Start());
+        Platform::CObject& actor = app.World().CreateObject("Tutorial");
+        app.World().DontDestroyOnLoad(actor);
+        actor.AddComponent<CFrameAction>(
+            [setUp]
+            {
+                if (!CGameController::IsNull() && CGameController::Instance()->IsReady())
+                    setUp(*CGameController::Instance()->PlayerDataManager());
+            });
+        EXPECT_EQ(app.Run(), kExitOk);
+        return folder;
+    }
+
+    // The last frame of a game on the data folder; `act` runs every frame once the game controller is up,
+    // and `label` is measured in the last one.
+    std::optional<Platform::SImage> Shot(const std::string& tag, const std::string& data,
+                                         std::function<void(CGameController&)> act, const SLabel& label,
+                                         SPixelRect& labelRect, uint64_t frames = kFrames)
+    {
+        const std::filesystem::path shot = scratch.Path() / (tag + ".png");
+        SAppOptions options;
+        options.Frames = frames;
+        options.Seed = 1;
+        options.Screenshot = shot.string();
+        options.DataDir = data;
+        CApplication app(options);
+        if (!app.Start(Platform::CSdlWindow::Create(), std::make_unique<Platform::CScriptedInputSource>()))
+            return std::nullopt;
+        Platform::CObject& actor = app.World().CreateObject("Action");
+        app.World().DontDestroyOnLoad(actor);
+        actor.AddComponent<CFrameAction>(
+            [&]
+            {
+                if (CGameController::IsNull() || !CGameController::Instance()->IsReady())
+                    return;
+                CGameController& game = *CGameController::Instance();
+                if (act)
+                    act(game);
+                if (label.Menu != EMenuId::None)
+                    labelRect = Measure(game, label);
+            });
+        EXPECT_EQ(app.Run(), kExitOk);
+        return PexoraTest::ReadPng(shot);
+    }
+
+    static SPixelRect Measure(CGameController& game, const SLabel& label)
+    {
+        auto* menu = game.MenuManager()->GetMenu<VelmoEngine::CMenuBase>(ToInt(label.Menu));
+        Platform::CObject* node = menu != nullptr ? menu->Object().FindChild(label.Node) : nullptr;
+        if (node == nullptr)
+            return {};
+        const Platform::CRectTransform& rect = Platform::CRectTransform::Of(*node);
+        const glm::mat4 toScreen = rect.LocalToScreen();
+        const glm::vec4 low = toScreen * glm::vec4(rect.Rect().Min, 0.0f, 1.0f);
+        const glm::vec4 high = toScreen * glm::vec4(rect.Rect().Max, 0.0f, 1.0f);
+        const float height = rect.RootCanvas() != nullptr ? rect.RootCanvas()->ScreenSize().y : 0.0f;
+        // The interface counts up from the bottom, the picture's rows down from the top.
+        const glm::vec4 colour = node->GetComponent<Platform::CText>()->Color();
+        return {{static_cast<int>(low.x), static_cast<int>(height - high.y)},
+                {static_cast<int>(high.x), static_cast<int>(height - low.y)},
+                glm::ivec3(glm::vec3(colour) * 255.0f + 0.5f)};
+    }
+
+    static int LetterPixels(const Platform::SImage& image, const SPixelRect& rect)
+    {
+        int count = 0;
+        for (int y = std::max(rect.Min.y, 0); y < std::min(rect.Max.y, image.Height); ++y)
+            for (int x = std::max(rect.Min.x, 0); x < std::min(rect.Max.x, image.Width); ++x)
+            {
+                const size_t at =
+                    (static_cast<size_t>(y) * static_cast<size_t>(image.Width) + static_cast<size_t>(x)) * 4;
+                bool letter = true;
+                for (int channel = 0; channel < 3; ++channel)
+                    letter = letter && std::abs(image.Rgba[at + static_cast<size_t>(channel)] -
+                                                rect.Colour[channel]) <= kLetterTolerance;
+                count += letter;
+            }
+        return count;
+    }
+
+    static double DifferentShare(const Platform::SImage& a, const Platform::SImage& b)
+    {
+        if (a.Rgba.size() != b.Rgba.size() || a.Rgba.empty())
+            return 1.0;
+        size_t different = 0;
+        for (size_t i = 0; i + 3 < a.Rgba.size(); i += 4)
+            different +=
+                a.Rgba[i] != b.Rgba[i] || a.Rgba[i + 1] != b.Rgba[i + 1] || a.Rgba[i + 2] != b.Rgba[i + 2];
+        return static_cast<double>(different) / static_cast<double>(a.Rgba.size() / 4);
+    }
+
+    PexoraTest::CScratchFolder scratch;
+};
+}  // namespace PexoraTest
