@@ -31,7 +31,7 @@ namespace
 using VelmoEngine::CLayoutComponentRegistry;
 using VelmoEngine::CLayoutFields;
 
-// The vertical step between two tray icons. [Units: canvas units]
+// The longest vertical step between two tray icons. [Units: canvas units]
 constexpr float kLongestTrayStep = 1000.0f;
 
 void BindSlider(CUiSlider& c, const CLayoutFields& f)

@@ -42,18 +42,25 @@ Platform::CRoutine CUiButtonShare::Share()
     Platform::IShareSheet* sheet = context != nullptr ? context->ShareSheet : nullptr;
     const bool captured = capture != nullptr && capture->Capture(FileName);
     co_await Platform::WaitUnscaled(kCaptureSettleSeconds);
-    // Shared with the sheet's callback, which may come after this routine was stopped.
-    auto result = std::make_shared<Platform::EShareResult>(Platform::EShareResult::None);
+    // Shared with the sheet's callback, which may come after this button is gone.
+    answer = std::make_shared<Platform::EShareResult>(Platform::EShareResult::None);
     if (captured && sheet != nullptr)
     {
         sheet->Share({Platform::CDataFolder::Get() / FileName, title, subject, message},
-                     [result](Platform::EShareResult answer) { *result = answer; });
-        co_await Platform::WaitUntil([result] { return *result != Platform::EShareResult::None; });
+                     [pending = answer](Platform::EShareResult result) { *pending = result; });
+        co_await Platform::WaitUntil([this] { return *answer != Platform::EShareResult::None; });
     }
     co_await Platform::WaitUntil([this] { return isFocus; });
+    Finish();
+}
+
+void CUiButtonShare::Finish()
+{
     shareCoroutine = {};
+    const bool shared = answer != nullptr && *answer == Platform::EShareResult::Shared;
+    answer.reset();
     if (onComplete)
-        onComplete(*result == Platform::EShareResult::Shared);
+        onComplete(shared);
 }
 
 void CUiButtonShare::OnAppFocus(bool focused)

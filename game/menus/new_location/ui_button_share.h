@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/device/share_sheet.h"
 #include "platform/object/component.h"
 #include "platform/routines/routine.h"
 
@@ -37,9 +38,11 @@ protected:
 
 private:
     Platform::CRoutine Share();
+    void Finish();
 
     const SMenuManagerContext* context = nullptr;
     Platform::CRoutineHandle shareCoroutine;
+    std::shared_ptr<Platform::EShareResult> answer;  // of the running share
     std::function<void()> onButtonClick;
     std::function<void(bool shared)> onComplete;
     std::string title;

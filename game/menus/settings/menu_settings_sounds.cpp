@@ -24,12 +24,14 @@ void CMenuSettingsSounds::InitMenuPart()
     {
         soundSlider->Init(settings->SoundEnabled() ? 1.0f : 0.0f, audio);
         soundSlider->OnValueChanged.AddListener({this, &CMenuSettingsSounds::OnSoundChanged});
+        listenedSound = soundSlider;
         OnSoundChanged(soundSlider->Value());
     }
     if (musicSlider != nullptr)
     {
         musicSlider->Init(settings->MusicEnabled() ? 1.0f : 0.0f, audio);
         musicSlider->OnValueChanged.AddListener({this, &CMenuSettingsSounds::OnMusicChanged});
+        listenedMusic = musicSlider;
         OnMusicChanged(musicSlider->Value());
     }
 }
@@ -50,11 +52,9 @@ void CMenuSettingsSounds::OnMusicChanged(float value)
 
 void CMenuSettingsSounds::OnTeardown()
 {
-    if (settings == nullptr)
-        return;
-    if (soundSlider != nullptr)
-        soundSlider->OnValueChanged.RemoveListener({this, &CMenuSettingsSounds::OnSoundChanged});
-    if (musicSlider != nullptr)
-        musicSlider->OnValueChanged.RemoveListener({this, &CMenuSettingsSounds::OnMusicChanged});
+    if (CUiSlider* sound = listenedSound.Get())
+        sound->OnValueChanged.RemoveListener({this, &CMenuSettingsSounds::OnSoundChanged});
+    if (CUiSlider* music = listenedMusic.Get())
+        music->OnValueChanged.RemoveListener({this, &CMenuSettingsSounds::OnMusicChanged});
 }
 }  // namespace Pexora

@@ -2,6 +2,7 @@
 
 #include "engine/presentation/menus/menu_part.h"
 #include "platform/object/component.h"
+#include "platform/object/life_token.h"
 
 namespace Pexora
 {
@@ -29,5 +30,8 @@ private:
 
     CPlayerDataSettings* settings = nullptr;
     CAudioController* audio = nullptr;
+    // The switches lie on objects that may be freed before this one.
+    Platform::CHandle<CUiSlider> listenedSound;
+    Platform::CHandle<CUiSlider> listenedMusic;
 };
 }  // namespace Pexora

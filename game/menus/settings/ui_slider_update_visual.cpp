@@ -7,9 +7,9 @@ namespace Pexora
 {
 void CUiSliderUpdateVisual::InitMenuPart()
 {
-    if (slider == nullptr || listening)
+    if (slider == nullptr || listenedTo)
         return;
-    listening = true;
+    listenedTo = slider;
     if (multiImage != nullptr)
         multiImage->Init();
     slider->OnValueChanged.AddListener({this, &CUiSliderUpdateVisual::Repaint});
@@ -24,8 +24,8 @@ void CUiSliderUpdateVisual::Repaint(float value)
 
 void CUiSliderUpdateVisual::OnTeardown()
 {
-    if (slider != nullptr && listening)
-        slider->OnValueChanged.RemoveListener({this, &CUiSliderUpdateVisual::Repaint});
-    listening = false;
+    if (CUiSlider* listened = listenedTo.Get())
+        listened->OnValueChanged.RemoveListener({this, &CUiSliderUpdateVisual::Repaint});
+    listenedTo.Reset();
 }
 }  // namespace Pexora

@@ -2,6 +2,7 @@
 
 #include "engine/presentation/menus/menu_part.h"
 #include "platform/object/component.h"
+#include "platform/object/life_token.h"
 
 namespace VelmoEngine
 {
@@ -31,6 +32,7 @@ protected:
 private:
     void Repaint(float value);
 
-    bool listening = false;
+    // The switch may lie on an object freed before this one.
+    Platform::CHandle<CUiSlider> listenedTo;
 };
 }  // namespace Pexora

@@ -10,7 +10,7 @@ namespace Pexora
 {
 void CUiArenaTriggerManager::InitTriggers(CArena& arena)
 {
-    if (menus == nullptr || levelController != nullptr)
+    if (menus == nullptr || levelController)
         return;
     levelController = &arena.LevelController();
     levelController->OnArenaEnter.AddListener({this, &CUiArenaTriggerManager::OnArenaEnter});
@@ -28,8 +28,8 @@ void CUiArenaTriggerManager::OnArenaEnter(int level)
 
 void CUiArenaTriggerManager::OnTeardown()
 {
-    if (levelController != nullptr)
-        levelController->OnArenaEnter.RemoveListener({this, &CUiArenaTriggerManager::OnArenaEnter});
-    levelController = nullptr;
+    if (CArenaLevelController* controller = levelController.Get())
+        controller->OnArenaEnter.RemoveListener({this, &CUiArenaTriggerManager::OnArenaEnter});
+    levelController.Reset();
 }
 }  // namespace Pexora

@@ -4,6 +4,7 @@
 
 #include "game/battle/arena/arena_triggers.h"
 #include "platform/object/component.h"
+#include "platform/object/life_token.h"
 
 namespace Pexora
 {
@@ -28,7 +29,8 @@ private:
     void OnArenaEnter(int level);
 
     CMenuManager* menus = nullptr;
-    CArenaLevelController* levelController = nullptr;
+    // A sibling below the arena, which may be freed first.
+    Platform::CHandle<CArenaLevelController> levelController;
     std::vector<IUiArenaTrigger*> triggers;
 };
 }  // namespace Pexora

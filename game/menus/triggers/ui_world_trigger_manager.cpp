@@ -11,8 +11,7 @@ namespace Pexora
 {
 void CUiWorldTriggerManager::Init(CMenuManager& menus)
 {
-    if (gameSystemManager != nullptr || menus.Context().PlayerData == nullptr ||
-        menus.Context().GameSystems == nullptr)
+    if (gameSystemManager || menus.Context().PlayerData == nullptr || menus.Context().GameSystems == nullptr)
         return;
     progress = &menus.Context().PlayerData->Progress();
     gameSystemManager = menus.Context().GameSystems;
@@ -34,9 +33,8 @@ void CUiWorldTriggerManager::OnGameSystemChanged(EGameSystemType type)
 
 void CUiWorldTriggerManager::OnTeardown()
 {
-    if (gameSystemManager != nullptr)
-        gameSystemManager->OnGameSystemChanged.RemoveListener(
-            {this, &CUiWorldTriggerManager::OnGameSystemChanged});
-    gameSystemManager = nullptr;
+    if (CGameSystemManager* systems = gameSystemManager.Get())
+        systems->OnGameSystemChanged.RemoveListener({this, &CUiWorldTriggerManager::OnGameSystemChanged});
+    gameSystemManager.Reset();
 }
 }  // namespace Pexora

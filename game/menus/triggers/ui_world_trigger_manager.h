@@ -4,6 +4,7 @@
 
 #include "game/model/config/config_ids.h"
 #include "platform/object/component.h"
+#include "platform/object/life_token.h"
 
 namespace Pexora
 {
@@ -27,7 +28,8 @@ private:
     void OnGameSystemChanged(EGameSystemType type);
 
     CPlayerDataProgress* progress = nullptr;
-    CGameSystemManager* gameSystemManager = nullptr;
+    // Beside this manager below the game controller, so it may be freed first.
+    Platform::CHandle<CGameSystemManager> gameSystemManager;
     std::vector<IUiWorldTrigger*> triggers;
 };
 }  // namespace Pexora
