@@ -21,9 +21,11 @@
 #include "platform/render3d/gl_graphics_device.h"
 #include "platform/render3d/null_graphics_device.h"
 #include "platform/render3d/png_writer.h"
+#include "platform/render3d/screen_capture.h"
 #include "platform/ui_render/gl_ui_renderer.h"
 #include "platform/ui_render/null_ui_renderer.h"
 #include "platform/window/headless_window.h"
+#include "platform/window/sdl_desktop_apps.h"
 #include "platform/window/sdl_window.h"
 
 namespace Pexora
@@ -54,6 +56,7 @@ CApplication::~CApplication()
         platform.Input = nullptr;
     if (platform.UiRaycaster == m_uiRaycaster.get())
         platform.UiRaycaster = nullptr;
+    ClearDesktopApps();
 }
 
 bool CApplication::Start(std::unique_ptr<Platform::IWindow> window,
@@ -68,6 +71,7 @@ bool CApplication::Start(std::unique_ptr<Platform::IWindow> window,
     SetUpInput(std::move(input));
     if (!SetUpInterface())
         return false;
+    SetUpDesktopApps();
     // Without a seed every player would draw the same profile seed and the same challenges.
     SeedSharedRandom(m_options.Seed ? *m_options.Seed : std::random_device{}(), !m_options.Seed);
     Platform::CLog::Info(Platform::Format("Pexora {0} started, data folder {1}", PEXORA_VERSION,
@@ -179,6 +183,38 @@ bool CApplication::SetUpInterface()
     m_uiRaycaster = std::make_unique<CUiSystemRaycaster>(*m_ui);
     SGamePlatform::Get().UiRaycaster = m_uiRaycaster.get();
     return true;
+}
+
+void CApplication::SetUpDesktopApps()
+{
+    // A windowed run hands the store page to the browser and the share picture to a local dialog.
+    if (HasGlContext())
+    {
+        m_urls = std::make_unique<Platform::CSdlUrlOpener>();
+        m_shareSheet = std::make_unique<Platform::CSdlShareSheet>();
+        m_screenCapture = std::make_unique<Platform::CDeviceScreenCapture>(*m_device);
+    }
+    else
+    {
+        m_urls = std::make_unique<Platform::CHeadlessUrlOpener>();
+        m_shareSheet = std::make_unique<Platform::CHeadlessShareSheet>();
+        m_screenCapture = std::make_unique<Platform::CHeadlessScreenCapture>();
+    }
+    SGamePlatform& platform = SGamePlatform::Get();
+    platform.Urls = m_urls.get();
+    platform.ShareSheet = m_shareSheet.get();
+    platform.ScreenCapture = m_screenCapture.get();
+}
+
+void CApplication::ClearDesktopApps()
+{
+    SGamePlatform& platform = SGamePlatform::Get();
+    if (platform.Urls == m_urls.get())
+        platform.Urls = nullptr;
+    if (platform.ShareSheet == m_shareSheet.get())
+        platform.ShareSheet = nullptr;
+    if (platform.ScreenCapture == m_screenCapture.get())
+        platform.ScreenCapture = nullptr;
 }
 
 int CApplication::Run()
@@ -302,6 +338,8 @@ void CApplication::Quit()
     m_world->Quit();     // the canvases go with it, before the interface system
     SGamePlatform::Get().Input = nullptr;
     SGamePlatform::Get().UiRaycaster = nullptr;
+    ClearDesktopApps();
+    m_screenCapture.reset();
     m_uiRaycaster.reset();
     m_ui.reset();
     m_input.reset();  // the interface read it

@@ -9,11 +9,14 @@
 #include "app/autoplay_driver.h"
 #include "app/ui_system_raycaster.h"
 #include "platform/audio/audio_device.h"
+#include "platform/device/share_sheet.h"
+#include "platform/device/url_opener.h"
 #include "platform/files/folder_lock.h"
 #include "platform/input/window_input_source.h"
 #include "platform/object/world.h"
 #include "platform/render3d/graphics_device.h"
 #include "platform/render3d/render_system.h"
+#include "platform/render3d/screen_capture.h"
 #include "platform/ui/ui_system.h"
 #include "platform/ui_render/ui_renderer.h"
 #include "platform/window/window.h"
@@ -92,6 +95,9 @@ private:
     // The window's input, or the scripted player's, for the game and the interface.
     void SetUpInput(std::unique_ptr<Platform::IInputSource> input);
     bool SetUpInterface();
+    // The store page, the screen capture and the share sheet for the game, windowed or headless.
+    void SetUpDesktopApps();
+    void ClearDesktopApps();
     bool TakeScreenshot();
     bool HandleAppEvents();  // false once the window asked to quit
     double NextFrameSeconds();
@@ -114,6 +120,9 @@ private:
     std::unique_ptr<Platform::IUiRenderer> m_uiRenderer;
     std::unique_ptr<Platform::CUiSystem> m_ui;
     std::unique_ptr<CUiSystemRaycaster> m_uiRaycaster;
+    std::unique_ptr<Platform::IUrlOpener> m_urls;
+    std::unique_ptr<Platform::IShareSheet> m_shareSheet;
+    std::unique_ptr<Platform::IScreenCapture> m_screenCapture;  // reads the graphics device
     uint64_t m_framesRun = 0;
     std::chrono::steady_clock::time_point m_lastFrame;  // windowed runs only
     double m_silentAudioFrames = 0.0;                   // not yet rendered, below one frame

@@ -31,6 +31,10 @@ struct SInterfaceAnalytics
     std::function<void(bool ad, EDailyReward day)> DailyRewardClaim;
     // "OfflineEarnings": whether an ad multiplied it.
     std::function<void(bool ad)> OfflineEarnings;
+    // "RateUs", once the player came back from the store page and was paid.
+    std::function<void()> RateUs;
+    // "ShareNewLocation" with the location, only after a share happened.
+    std::function<void(EArena location)> ShareNewLocation;
 
     template <typename THook, typename... Args>
     static void Call(const THook& hook, Args&&... args)

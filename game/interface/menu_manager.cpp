@@ -9,6 +9,7 @@
 #include "game/interface/main_panel_tabs.h"
 #include "game/interface/menu_arena.h"
 #include "game/interface/menu_init_data.h"
+#include "game/interface/new_location_menu.h"
 #include "game/interface/offline_earnings_menu.h"
 #include "game/interface/ui_simple_tooltip.h"
 #include "game/interface/unlocked_unit/menu_unlocked_unit.h"
@@ -226,6 +227,16 @@ bool CMenuManager::OpenRateUsMenu()
 {
     AppendPopup(EMenuId::RateUs, kRateUsOrder);
     return true;
+}
+
+void CMenuManager::OpenNewLocation(EArena arena)
+{
+    AppendPopup(EMenuId::NewLocation, kPopupOrder,
+                [arena](VelmoEngine::CMenuBase* menu)
+                {
+                    if (auto* reveal = dynamic_cast<INewLocationMenu*>(menu))
+                        reveal->SetLocation(arena);
+                });
 }
 
 bool CMenuManager::ProcessEscape()

@@ -11,6 +11,13 @@
 #include "game/interface/menu_manager_queue.h"
 #include "game/model/input/escape_handler.h"
 
+namespace Platform
+{
+class IScreenCapture;
+class IShareSheet;
+class IUrlOpener;
+}  // namespace Platform
+
 namespace Pexora
 {
 class CAudioController;
@@ -59,6 +66,10 @@ struct SMenuManagerContext
     CUiMarkerManager* Markers = nullptr;
     // Analytics of a daily challenge's claim (doubled: the claim after an ad); may be empty.
     std::function<void(EDailyChallenge challenge, bool doubled)> ReportChallengeClaim;
+    // The store page (settings and rate-us) and the new location's share; none offers nothing.
+    Platform::IUrlOpener* Urls = nullptr;
+    Platform::IScreenCapture* ScreenCapture = nullptr;
+    Platform::IShareSheet* ShareSheet = nullptr;
 };
 
 // The game's menu manager: the one place through which game code opens a game menu, one operation per
@@ -117,6 +128,8 @@ public:
     // Once a run, when the earnings are full and an ad is ready (the world map's entry).
     void TryOpenOfflineEarnings();
     void OpenOfflineEarnings();
+    // The reveal shows that arena, whatever arena is in view when it opens.
+    void OpenNewLocation(EArena arena);
 
     // The back key: true when the menus took it.
     bool ProcessEscape() override;

@@ -14,6 +14,7 @@
 #include "game/menus/main_panel/menu_main_panel_buttons.h"
 #include "game/menus/treasure_hunt/treasure_hunt_layout_components.h"
 #include "game/menus/reward_menus_layout_components.h"
+#include "game/menus/tray_popups_layout_components.h"
 #include "game/menus/world/menu_world.h"
 #include "game/menus/world/menu_world_button_play.h"
 #include "game/menus/world/menu_world_level_progression.h"
@@ -209,6 +210,7 @@ void RegisterMenusLayoutComponents()
     RegisterCollectionsLayoutComponents();
     RegisterTreasureHuntLayoutComponents();
     RegisterRewardMenusLayoutComponents();
+    RegisterTrayPopupsLayoutComponents();
 }
 
 void UnregisterMenusLayoutComponents()
@@ -218,5 +220,6 @@ void UnregisterMenusLayoutComponents()
     UnregisterCollectionsLayoutComponents();
     UnregisterTreasureHuntLayoutComponents();
     UnregisterRewardMenusLayoutComponents();
+    UnregisterTrayPopupsLayoutComponents();
 }
 }  // namespace Pexora

@@ -5,6 +5,7 @@
 #include "game/battle/arena/arena_context.h"
 #include "game/battle/arena/arena_scene.h"
 #include "game/battle/arena/arena_unit_spawn.h"
+#include "game/menus/triggers/build_triggers.h"
 #include "game/root/game_arena_services.h"
 #include "game/root/game_rewarded_ads.h"
 
@@ -146,7 +147,9 @@ void CGameController::Init()
                        .BuyUpgrade = [](EUpgrade type, int level) { CAnalytics::Upgrade(type, level); },
                        .DailyRewardClaim = [](bool ad, EDailyReward day)
                        { CAnalytics::DailyReward(ad, day); },
-                       .OfflineEarnings = [](bool ad) { CAnalytics::OfflineEarnings(ad); }},
+                       .OfflineEarnings = [](bool ad) { CAnalytics::OfflineEarnings(ad); },
+                       .RateUs = [] { CAnalytics::RateUs(); },
+                       .ShareNewLocation = [](EArena location) { CAnalytics::Share(location); }},
          .ArenaWheelSpeed = remote.GetValue(ERemoteConfigKey::ArenaWheelSpeed).IntValue,
          .ArenaWheelPaid = [](int multiplier, bool ad) { CAnalytics::ArenaWheel(multiplier, ad); },
          .Screen = gameScreen,
@@ -158,7 +161,11 @@ void CGameController::Init()
                  CAnalytics::DailyChallengeDoubleClaimed(challenge);
              else
                  CAnalytics::DailyChallengeClaimed(challenge);
-         }});
+         },
+         .Urls = SGamePlatform::Get().Urls,
+         .ScreenCapture = SGamePlatform::Get().ScreenCapture,
+         .ShareSheet = SGamePlatform::Get().ShareSheet});
+    BuildWorldTriggers(Object(), *menuManager);
     SGameScreenServices screenServices;
     screenServices.Camera = cameraController;
     screenServices.PlayerData = playerDataManager.get();
@@ -212,7 +219,10 @@ void CGameController::RegisterArena(CBaseGame& baseGame)
     context.BuildOverlays = [](Platform::CObject& arena)
     { arena.World().Instantiate(kUnitOverlaysTemplate, &arena); };
     context.BuildExtensions = [this](Platform::CObject& arena)
-    { BuildArenaOffers(arena, *menuManager, floatingHandManager); };
+    {
+        BuildArenaOffers(arena, *menuManager, floatingHandManager);
+        BuildArenaTriggers(arena, *menuManager);
+    };
     // The drawer is the game's own; the test arenas run without one.
     context.Inventory = arenaInventory;
     CArenaScene::Register(context);

@@ -24,6 +24,9 @@ std::vector<VelmoEngine::CMenuReference> GameMenuTemplates()
         {"Menus/Upgrades", ToInt(EMenuId::Upgrade)},
         {"Menus/DailyRewards", ToInt(EMenuId::DailyRewards)},
         {"Menus/OfflineEarnings", ToInt(EMenuId::OfflineEarnings)},
+        {"Menus/Settings", ToInt(EMenuId::Settings)},
+        {"Menus/RateUs", ToInt(EMenuId::RateUs)},
+        {"Menus/NewLocation", ToInt(EMenuId::NewLocation)},
     };
 }
 }  // namespace Pexora

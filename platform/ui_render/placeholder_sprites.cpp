@@ -347,6 +347,32 @@ SSprite Glyph(glm::vec3 colour, Shape shape)
                           }));
 }
 
+// Two hills under a sun, for the pictures of the arena locations.
+float Landscape(glm::vec2 p)
+{
+    const float hills = std::min(Disc(p, {40.0f, 118.0f}, 52.0f), Disc(p, {96.0f, 124.0f}, 44.0f));
+    return std::min(hills, Disc(p, {92.0f, 34.0f}, 16.0f));
+}
+
+// A cog: a ring with four teeth.
+float Cog(glm::vec2 p)
+{
+    const float ring = std::abs(Disc(p, {64.0f, 64.0f}, 30.0f)) - 10.0f;
+    const float teeth = std::min(RoundedBox(p, {64.0f, 64.0f}, {50.0f, 9.0f}, 3.0f),
+                                 RoundedBox(p, {64.0f, 64.0f}, {9.0f, 50.0f}, 3.0f));
+    return std::max(std::min(ring, teeth), -Disc(p, {64.0f, 64.0f}, 16.0f));
+}
+
+// Three dots joined by two lines, the usual share mark.
+float ShareMark(glm::vec2 p)
+{
+    const float dots = std::min(std::min(Disc(p, {40.0f, 64.0f}, 14.0f), Disc(p, {88.0f, 36.0f}, 14.0f)),
+                                Disc(p, {88.0f, 92.0f}, 14.0f));
+    const float lines = std::min(Capsule(p, {40.0f, 64.0f}, {88.0f, 36.0f}, 5.0f),
+                                 Capsule(p, {40.0f, 64.0f}, {88.0f, 92.0f}, 5.0f));
+    return std::min(dots, lines);
+}
+
 // Every sprite the designer data names by path, with how to draw it.
 struct SNamedSprite
 {
@@ -437,6 +463,23 @@ void AddButtonSprites(std::vector<SNamedSprite>& sprites)
     sprites.push_back({"Sprites/UI/Check", glyph(kGreen, Check)});
 }
 
+// The settings, share and tray marks and the pictures of the arena locations.
+void AddPopupSprites(std::vector<SNamedSprite>& sprites)
+{
+    constexpr glm::vec3 kWhite(1.0f);
+    const auto glyph = [](glm::vec3 colour, float (*shape)(glm::vec2))
+    { return [colour, shape] { return Glyph(colour, shape); }; };
+    sprites.push_back({"Sprites/UI/Settings", glyph(kWhite, Cog)});
+    sprites.push_back({"Sprites/UI/Share", glyph(kWhite, ShareMark)});
+    const std::pair<const char*, glm::vec3> locations[] = {
+        {"Garden", {0.45f, 0.8f, 0.35f}},  {"City", {0.6f, 0.65f, 0.8f}},
+        {"Sewer", {0.45f, 0.55f, 0.4f}},   {"Excavations", {0.75f, 0.6f, 0.4f}},
+        {"Pyramid", {0.95f, 0.8f, 0.45f}}, {"LavaLand", {0.95f, 0.4f, 0.2f}},
+    };
+    for (const auto& [name, colour] : locations)
+        sprites.push_back({std::string("Sprites/Locations/") + name, glyph(colour, Landscape)});
+}
+
 const std::vector<SNamedSprite>& NamedSprites()
 {
     static const std::vector<SNamedSprite> sprites = []
@@ -447,6 +490,7 @@ const std::vector<SNamedSprite>& NamedSprites()
         AddUnitSprites(all);
         AddBadgeSprites(all);
         AddButtonSprites(all);
+        AddPopupSprites(all);
         return all;
     }();
     return sprites;

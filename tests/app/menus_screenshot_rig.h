@@ -56,6 +56,8 @@ struct SMenuShot
     const char* Name;
     SLabel Label;
     std::function<void(Pexora::CGameController&)> Act;
+    std::string Data{};  // its own data folder; empty: the one the check is given
+    uint64_t Frames = kFrames;
 };
 
 // Presses a button of an open menu by its node below the menu's root; false while it is not there.
@@ -84,6 +86,12 @@ protected:
     // A data folder whose player is at that tutorial state: a short run sets it, and quitting saves it.
     std::string DataFolder(const std::string& tag, Pexora::ETutorialState tutorial)
     {
+        return DataFolder(tag, [tutorial](Pexora::CPlayerDataManager& data)
+                          { data.Progress().SetTutorialState(tutorial); });
+    }
+    // The same with whatever the player's data should hold.
+    std::string DataFolder(const std::string& tag, std::function<void(Pexora::CPlayerDataManager&)> setUp)
+    {
         const std::string folder = (scratch.Path() / ("data-" + tag)).string();
         Pexora::SAppOptions options;
         options.Headless = true;
@@ -94,11 +102,10 @@ protected:
         Platform::CObject& actor = app.World().CreateObject("Tutorial");
         app.World().DontDestroyOnLoad(actor);
         actor.AddComponent<CFrameAction>(
-            [tutorial]
+            [setUp]
             {
                 if (!Pexora::CGameController::IsNull() && Pexora::CGameController::Instance()->IsReady())
-                    Pexora::CGameController::Instance()->PlayerDataManager()->Progress().SetTutorialState(
-                        tutorial);
+                    setUp(*Pexora::CGameController::Instance()->PlayerDataManager());
             });
         EXPECT_EQ(app.Run(), Pexora::kExitOk);
         return folder;
@@ -108,11 +115,12 @@ protected:
     // and `label` is measured in the last one.
     std::optional<Platform::SImage> Shot(const std::string& tag, const std::string& data,
                                          std::function<void(Pexora::CGameController&)> act,
-                                         const SLabel& label, SPixelRect& labelRect)
+                                         const SLabel& label, SPixelRect& labelRect,
+                                         uint64_t frames = kFrames)
     {
         const std::filesystem::path shot = scratch.Path() / (tag + ".png");
         Pexora::SAppOptions options;
-        options.Frames = kFrames;
+        options.Frames = frames;
         options.Seed = 1;
         options.Screenshot = shot.string();
         options.DataDir = data;
@@ -160,7 +168,8 @@ protected:
         {
             SCOPED_TRACE(shot.Name);
             SPixelRect label;
-            const std::optional<Platform::SImage> image = Shot(shot.Name, data, shot.Act, shot.Label, label);
+            const std::optional<Platform::SImage> image = Shot(
+                shot.Name, shot.Data.empty() ? data : shot.Data, shot.Act, shot.Label, label, shot.Frames);
             ASSERT_TRUE(image);
             EXPECT_GE(CountColours(*image, kSceneColours), kSceneColours);
             EXPECT_GT(DifferentShare(arena, *image), kDifferentShare);

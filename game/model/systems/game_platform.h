@@ -3,7 +3,10 @@
 namespace Platform
 {
 class IInputSource;
-}
+class IScreenCapture;
+class IShareSheet;
+class IUrlOpener;
+}  // namespace Platform
 
 namespace Pexora
 {
@@ -15,6 +18,10 @@ struct SGamePlatform
 {
     Platform::IInputSource* Input = nullptr;
     IUiPointerRaycaster* UiRaycaster = nullptr;
+    // The store page, the share picture and the share sheet; unset, none of them is offered.
+    Platform::IUrlOpener* Urls = nullptr;
+    Platform::IScreenCapture* ScreenCapture = nullptr;
+    Platform::IShareSheet* ShareSheet = nullptr;
 
     static SGamePlatform& Get()
     {

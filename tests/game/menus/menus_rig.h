@@ -84,16 +84,19 @@ protected:
                                {"Menus/Upgrades", Pexora::ToInt(Pexora::EMenuId::Upgrade)},
                                {"Menus/DailyRewards", Pexora::ToInt(Pexora::EMenuId::DailyRewards)},
                                {"Menus/OfflineEarnings", Pexora::ToInt(Pexora::EMenuId::OfflineEarnings)}};
-        menus->Init({.PlayerData = &data,
-                     .Resources = &ShippedResources(),
-                     .Economy = &economy,
-                     .Challenges = challenges.get(),
-                     .Tooltip = tooltip,
-                     .Ads = &ads,
-                     .Markers = markers,
-                     .ReportChallengeClaim = [this](Pexora::EDailyChallenge id, bool doubled) {
-                         claims.push_back({id, doubled});
-                     }});
+        Pexora::SMenuManagerContext context{
+            .PlayerData = &data,
+            .Resources = &ShippedResources(),
+            .Economy = &economy,
+            .Challenges = challenges.get(),
+            .Tooltip = tooltip,
+            .Ads = &ads,
+            .Markers = markers,
+            .ReportChallengeClaim = [this](Pexora::EDailyChallenge id, bool doubled) {
+                claims.push_back({id, doubled});
+            }};
+        AddMenus(*menus, context);
+        menus->Init(std::move(context));
     }
     void TearDown() override
     {
@@ -101,6 +104,9 @@ protected:
         Pexora::UnregisterMenusLayoutComponents();
         Pexora::UnregisterInterfaceLayoutComponents();
     }
+
+    // A fixture's own menus and services, before the manager is set up.
+    virtual void AddMenus(Pexora::CMenuManager& /*manager*/, Pexora::SMenuManagerContext& /*context*/) {}
 
     template <typename T>
     T* Menu(Pexora::EMenuId id)

@@ -105,6 +105,7 @@ CArenaRig::CArenaRig(bool layoutMenus, std::vector<VelmoEngine::CMenuReference> 
         menuContext.GameSystems = gameSystems;
         menuContext.Resources = &ArenaResources();
         menuContext.Economy = &economy;
+        menuContext.Screen = gameScreen;
         menuContext.Challenges = challenges.get();
         menuContext.Ads = &ads;
         menuContext.Analytics.BuyUnit = [this](EUnit unit, bool ad)
