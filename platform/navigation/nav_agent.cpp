@@ -338,6 +338,7 @@ bool CNavAgent::Place(const glm::vec3& position)
         return false;
     }
     m_index = index;
+    m_crowd->Seat(index, this);
     m_hasDestination = false;
     m_arrived = false;
     m_remaining.Valid = false;  // the mesh may be a rebuilt one whose polygons reuse the old references
@@ -351,6 +352,7 @@ void CNavAgent::Leave()
         return;
     m_position = Position();
     m_crowd->Raw()->removeAgent(m_index);
+    m_crowd->Seat(m_index, nullptr);
     m_index = -1;
     m_hasDestination = false;
     m_arrived = false;

@@ -63,8 +63,8 @@ void CNavCrowd::Update(float deltaSeconds)
     if (!m_crowd || !(deltaSeconds > 0.0f))
         return;
     m_crowd->update(deltaSeconds, nullptr);
-    for (CNavAgent* agent : m_agents)
-        if (agent->IsEnabled())
+    for (CNavAgent* agent : m_seated)
+        if (agent != nullptr)
             agent->AfterCrowdUpdate(deltaSeconds);
 }
 
@@ -89,6 +89,7 @@ void CNavCrowd::Init()
     }
     SetAvoidancePresets(*crowd);
     m_crowd = std::move(crowd);
+    m_seated.assign(static_cast<size_t>(m_settings.MaxAgents), nullptr);
 }
 
 void CNavCrowd::SuspendAgents()
@@ -97,6 +98,7 @@ void CNavCrowd::SuspendAgents()
         if (agent->IsEnabled())
             agent->Suspend();
     m_crowd.reset();
+    m_seated.clear();
 }
 
 void CNavCrowd::ResumeAgents()
