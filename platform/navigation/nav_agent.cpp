@@ -401,8 +401,8 @@ void CNavAgent::Turn(float deltaSeconds)
     }
     CTransform& transform = owner->Transform();
     const STurn turn{transform.Rotation(), vx, vz, maxStep};
-    // An agent that walks on as it did, facing its way already, turns no further: the trigonometry
-    // would give the same bits again.
+    // The same turn as the last one (walking on as before, already facing its way) ends where that
+    // one did: its trigonometry is not worked out again.
     if (!m_lastTurn || std::memcmp(&m_lastTurn->From, &turn, sizeof(turn)) != 0)
     {
         const float yaw = TurnedYaw(YawOf(turn.Rotation), vx, vz, maxStep);

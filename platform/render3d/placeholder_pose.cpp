@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -86,12 +85,6 @@ SPose PoseOf(int state, float time)
     return pose;
 }
 
-// Bit for bit, so that not even the sign of a zero differs from a pose worked out again.
-bool SameBits(const CPlaceholderPose::SHeld& a, const CPlaceholderPose::SHeld& b)
-{
-    return std::memcmp(&a, &b, sizeof(a)) == 0;
-}
-
 // The rotation glm::quat(angles) makes, bit for bit, without the sine and cosine of the angles that
 // are zero: most poses turn about one axis or none.
 glm::quat RotationOf(const glm::vec3& angles)
@@ -116,17 +109,8 @@ void CPlaceholderPose::LateTick()
         m_animator = Object().GetComponentInParent<CAnimator>();
     const SPose pose =
         m_animator != nullptr ? PoseOf(m_animator->CurrentState(), m_animator->NormalizedTime()) : SPose{};
-    CTransform& transform = Transform();
-    // A pose that holds (a body lying dead, a lunge at its clip's end) is not worked out again while
-    // the body still stands as it was put.
-    const SHeld held{pose.Offset, pose.Angles, pose.Pivot, transform.LocalRotation(),
-                     transform.LocalPosition()};
-    if (m_held && SameBits(*m_held, held))
-        return;
     const glm::quat rotation = RotationOf(pose.Angles);
-    transform.SetLocalRotation(rotation);
-    transform.SetLocalPosition(pose.Offset + pose.Pivot - rotation * pose.Pivot);
-    m_held =
-        SHeld{pose.Offset, pose.Angles, pose.Pivot, transform.LocalRotation(), transform.LocalPosition()};
+    Transform().SetLocalRotation(rotation);
+    Transform().SetLocalPosition(pose.Offset + pose.Pivot - rotation * pose.Pivot);
 }
 }  // namespace Platform

@@ -1,10 +1,5 @@
 #pragma once
 
-#include <optional>
-
-#include <glm/gtc/quaternion.hpp>
-#include <glm/vec3.hpp>
-
 #include "platform/object/component.h"
 
 namespace Platform
@@ -17,22 +12,10 @@ class CAnimator;
 // transform, from the animator's time alone, so the unit itself stays where the game put it.
 class CPlaceholderPose : public CComponent
 {
-public:
-    // The last pose set and the body's transform it left.
-    struct SHeld
-    {
-        glm::vec3 Offset;
-        glm::vec3 Angles;
-        glm::vec3 Pivot;
-        glm::quat Rotation;
-        glm::vec3 Position;
-    };
-
 protected:
     void LateTick() override;
 
 private:
     CAnimator* m_animator = nullptr;  // on the unit, found on the first frame it is there
-    std::optional<SHeld> m_held;
 };
 }  // namespace Platform
