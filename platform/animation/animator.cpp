@@ -81,6 +81,9 @@ bool CAnimator::Start(int stateId, float normalizedTime, float normalizedTransit
     m_previous = m_current;
     m_current = stateId;
     m_currentIndex = state - m_states.data();
+    m_playingLength = state->Length;
+    m_playingSpeedParameter = state->SpeedParameter;
+    m_playingSpeed = state->SpeedParameter != 0 ? GetFloat(state->SpeedParameter) : 1.0f;
     m_stateTime = normalizedTime * state->Length;
     m_transitionElapsed = 0.0f;
     m_transitionDuration =
@@ -92,26 +95,26 @@ bool CAnimator::Start(int stateId, float normalizedTime, float normalizedTransit
 void CAnimator::Update(float deltaSeconds)
 {
     if (m_current != 0)
-        m_stateTime += deltaSeconds * StateSpeed();
+        m_stateTime += deltaSeconds * m_playingSpeed;
     if (IsInTransition())
         m_transitionElapsed += deltaSeconds;
 }
 
 float CAnimator::NormalizedTime() const
 {
-    const SState* state = Playing();
-    return state != nullptr ? m_stateTime / state->Length : 0.0f;
+    return Playing() != nullptr ? m_stateTime / m_playingLength : 0.0f;
 }
 
 float CAnimator::StateSpeed() const
 {
-    const SState* state = Playing();
-    return state != nullptr && state->SpeedParameter != 0 ? GetFloat(state->SpeedParameter) : 1.0f;
+    return Playing() != nullptr ? m_playingSpeed : 1.0f;
 }
 
 void CAnimator::SetFloat(int id, float value)
 {
     SetParameter(m_floats, id, value);
+    if (id != 0 && id == m_playingSpeedParameter)
+        m_playingSpeed = value;
 }
 
 float CAnimator::GetFloat(int id) const

@@ -110,6 +110,10 @@ private:
     std::vector<std::pair<int, bool>> m_triggers;
     int m_current = 0;
     ptrdiff_t m_currentIndex = -1;  // of m_current in m_states, which only ever grows
+    // What every frame reads of the playing state, kept here rather than looked up in the tables.
+    float m_playingLength = 1.0f;
+    int m_playingSpeedParameter = 0;  // 0: none
+    float m_playingSpeed = 1.0f;      // its value, or 1
     int m_previous = 0;
     float m_stateTime = 0.0f;
     float m_transitionElapsed = 0.0f;

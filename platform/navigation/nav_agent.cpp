@@ -4,6 +4,7 @@
 #include <DetourCrowd.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include <glm/geometric.hpp>
@@ -52,6 +53,12 @@ float YawDelta(float from, float to)
 {
     const float delta = std::remainder(to - from, glm::two_pi<float>());
     return delta <= -glm::pi<float>() ? delta + glm::two_pi<float>() : delta;
+}
+
+// One frame's turn from yaw toward the heading of the velocity, by at most maxStep.
+float TurnedYaw(float yaw, float vx, float vz, float maxStep)
+{
+    return yaw + glm::clamp(YawDelta(yaw, std::atan2(vx, vz)), -maxStep, maxStep);
 }
 
 bool IsPending(unsigned char targetState)
@@ -338,6 +345,7 @@ bool CNavAgent::Place(const glm::vec3& position)
         return false;
     }
     m_index = index;
+    m_crowd->Seat(*this);
     m_hasDestination = false;
     m_arrived = false;
     m_remaining.Valid = false;  // the mesh may be a rebuilt one whose polygons reuse the old references
@@ -351,6 +359,7 @@ void CNavAgent::Leave()
         return;
     m_position = Position();
     m_crowd->Raw()->removeAgent(m_index);
+    m_crowd->Unseat(*this);
     m_index = -1;
     m_hasDestination = false;
     m_arrived = false;
@@ -383,11 +392,24 @@ void CNavAgent::Turn(float deltaSeconds)
     const float vz = agent.vel[2];
     if (vx * vx + vz * vz < kMinTurnSpeed * kMinTurnSpeed)
         return;
-    const float yaw = CurrentYaw();
     const float maxStep = glm::radians(m_settings.AngularSpeed) * deltaSeconds;
-    m_yaw = yaw + glm::clamp(YawDelta(yaw, std::atan2(vx, vz)), -maxStep, maxStep);
-    if (CObject* owner = m_owner.Get())
-        owner->Transform().SetRotation(glm::angleAxis(m_yaw, kUp));
+    CObject* owner = m_owner.Get();
+    if (owner == nullptr)
+    {
+        m_yaw = TurnedYaw(m_yaw, vx, vz, maxStep);
+        return;
+    }
+    CTransform& transform = owner->Transform();
+    const STurn turn{transform.Rotation(), vx, vz, maxStep};
+    // The same turn as the last one (walking on as before, already facing its way) ends where that
+    // one did: its trigonometry is not worked out again.
+    if (!m_lastTurn || std::memcmp(&m_lastTurn->From, &turn, sizeof(turn)) != 0)
+    {
+        const float yaw = TurnedYaw(YawOf(turn.Rotation), vx, vz, maxStep);
+        m_lastTurn = SLastTurn{turn, yaw, glm::angleAxis(yaw, kUp)};
+    }
+    m_yaw = m_lastTurn->Yaw;
+    transform.SetRotation(m_lastTurn->To);
 }
 
 void CNavAgent::MoveOwner() const

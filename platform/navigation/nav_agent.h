@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
@@ -120,6 +121,21 @@ private:
         float Distance = 0.0f;
     };
 
+    // What a turn started from, and where it ended.
+    struct STurn
+    {
+        glm::quat Rotation;
+        float Vx;
+        float Vz;
+        float MaxStep;
+    };
+    struct SLastTurn
+    {
+        STurn From;
+        float Yaw;
+        glm::quat To;
+    };
+
     const dtCrowdAgent& Agent() const;
     dtCrowdAgent& EditableAgent() const;
     dtCrowdAgentParams MakeParams() const;
@@ -137,7 +153,8 @@ private:
     CNavCrowd* m_crowd;
     SNavAgentSettings m_settings;
     CHandle<CObject> m_owner;
-    int m_index = -1;  // slot in the Detour crowd, -1 while disabled
+    int m_index = -1;   // slot in the Detour crowd, -1 while disabled
+    size_t m_seat = 0;  // place among the crowd's enabled agents, while enabled
     glm::vec3 m_position{0.0f};
     glm::vec3 m_destination{0.0f};
     float m_yaw = 0.0f;  // radians about +Y, 0 facing +Z
@@ -146,5 +163,6 @@ private:
     bool m_hasDestination = false;
     bool m_resumeAfterRebuild = false;
     mutable SRemainingDistance m_remaining;
+    std::optional<SLastTurn> m_lastTurn;
 };
 }  // namespace Platform

@@ -20,6 +20,8 @@ struct SAvoidancePreset
     unsigned char Depth;
 };
 
+constexpr size_t kLookAhead = 4;
+
 // Slots 0-3 of the crowd's avoidance settings, for Low to High: more velocity samples, better paths.
 constexpr SAvoidancePreset kAvoidancePresets[] = {{5, 2, 1}, {5, 2, 2}, {7, 2, 3}, {7, 3, 3}};
 
@@ -63,14 +65,34 @@ void CNavCrowd::Update(float deltaSeconds)
     if (!m_crowd || !(deltaSeconds > 0.0f))
         return;
     m_crowd->update(deltaSeconds, nullptr);
-    for (CNavAgent* agent : m_agents)
-        if (agent->IsEnabled())
-            agent->AfterCrowdUpdate(deltaSeconds);
+    const size_t count = m_seated.size();
+    for (size_t i = 0; i < count; ++i)
+    {
+        // The agents lie all over the heap: ask for one a few places ahead while this one works.
+        if (i + kLookAhead < count)
+            __builtin_prefetch(m_seated[i + kLookAhead]);
+        m_seated[i]->AfterCrowdUpdate(deltaSeconds);
+    }
 }
 
 void CNavCrowd::Unregister(CNavAgent& agent)
 {
     std::erase(m_agents, &agent);
+}
+
+void CNavCrowd::Seat(CNavAgent& agent)
+{
+    agent.m_seat = m_seated.size();
+    m_seated.push_back(&agent);
+}
+
+void CNavCrowd::Unseat(CNavAgent& agent)
+{
+    // The last one takes the leaver's place: the agents' updates do not depend on their order.
+    CNavAgent* last = m_seated.back();
+    m_seated[agent.m_seat] = last;
+    last->m_seat = agent.m_seat;
+    m_seated.pop_back();
 }
 
 void CNavCrowd::Init()
@@ -89,6 +111,8 @@ void CNavCrowd::Init()
     }
     SetAvoidancePresets(*crowd);
     m_crowd = std::move(crowd);
+    m_seated.clear();
+    m_seated.reserve(static_cast<size_t>(m_settings.MaxAgents));
 }
 
 void CNavCrowd::SuspendAgents()
@@ -97,6 +121,7 @@ void CNavCrowd::SuspendAgents()
         if (agent->IsEnabled())
             agent->Suspend();
     m_crowd.reset();
+    m_seated.clear();
 }
 
 void CNavCrowd::ResumeAgents()

@@ -50,6 +50,9 @@ private:
 
     void Register(CNavAgent& agent) { m_agents.push_back(&agent); }
     void Unregister(CNavAgent& agent);
+    // An agent joining the Detour crowd, and one leaving it.
+    void Seat(CNavAgent& agent);
+    void Unseat(CNavAgent& agent);
     void Init();
     void SuspendAgents();
     void ResumeAgents();
@@ -59,5 +62,8 @@ private:
     SNavCrowdSettings m_settings;
     std::unique_ptr<dtCrowd, SCrowdDeleter> m_crowd;
     std::vector<CNavAgent*> m_agents;  // every agent made for this crowd, enabled or not
+    // The enabled ones, in no order: the update after Detour's visits them alone, so pooled agents
+    // waiting disabled cost it nothing.
+    std::vector<CNavAgent*> m_seated;
 };
 }  // namespace Platform

@@ -15,11 +15,6 @@ CTransform& CComponent::Transform() const
     return m_object->Transform();
 }
 
-CWorld& CComponent::World() const
-{
-    return m_object->World();
-}
-
 const std::string& CComponent::Name() const
 {
     return m_object->Name();

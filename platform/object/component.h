@@ -35,7 +35,7 @@ public:
 
     CObject& Object() const { return *m_object; }
     CTransform& Transform() const;
-    CWorld& World() const;
+    CWorld& World() const { return *m_world; }
     const std::string& Name() const;
 
     bool Enabled() const { return m_enabled; }
@@ -73,6 +73,8 @@ private:
     friend class CWorld;
 
     CObject* m_object = nullptr;
+    // The object's world, kept here: components ask for the frame clock many times a frame.
+    CWorld* m_world = nullptr;
     std::shared_ptr<SLifeToken> m_token = std::make_shared<SLifeToken>();
     bool m_enabled = true;
     bool m_active = false;  // active in hierarchy and enabled, as last announced

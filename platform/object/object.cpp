@@ -28,6 +28,7 @@ void CObject::Attach(std::unique_ptr<CComponent> component)
 {
     CComponent& c = *component;
     c.m_object = this;
+    c.m_world = &m_world;
     m_components.push_back(std::move(component));
     c.OnCreate();
     if (!c.m_destroyPending && c.m_enabled && ActiveInHierarchy() && !IsDestroyed())

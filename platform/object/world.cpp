@@ -13,6 +13,8 @@ namespace
 {
 CWorld* g_current = nullptr;
 uint64_t g_generations = 0;
+// How many components ahead of the one running a tick walk asks the memory for.
+constexpr size_t kWalkLookAhead = 4;
 }  // namespace
 
 CWorld::CWorld()
@@ -461,6 +463,10 @@ void CWorld::RunTicks(bool late)
     ++m_walkDepth;
     for (size_t i = 0; i < walk.size(); ++i)
     {
+        // The components lie all over the heap: asking for one a few steps ahead hides most of the
+        // wait for its memory behind the steps of those before it.
+        if (i + kWalkLookAhead < walk.size())
+            __builtin_prefetch(walk[i + kWalkLookAhead]);
         CComponent* c = walk[i];
         if (c == nullptr || !c->m_active || !c->m_begun)
             continue;  // a component's first Tick comes after its OnBegin, next frame

@@ -84,6 +84,23 @@ SPose PoseOf(int state, float time)
     }
     return pose;
 }
+
+// The rotation glm::quat(angles) makes, bit for bit, without the sine and cosine of the angles that
+// are zero: most poses turn about one axis or none.
+glm::quat RotationOf(const glm::vec3& angles)
+{
+    glm::vec3 c(1.0f);
+    glm::vec3 s(0.0f);
+    for (int axis = 0; axis < 3; ++axis)
+    {
+        const float half = angles[axis] * 0.5f;
+        // sin(±0) is ±0 and cos(±0) is 1: the same values the functions give.
+        s[axis] = half == 0.0f ? half : std::sin(half);
+        c[axis] = half == 0.0f ? 1.0f : std::cos(half);
+    }
+    return glm::quat(c.x * c.y * c.z + s.x * s.y * s.z, s.x * c.y * c.z - c.x * s.y * s.z,
+                     c.x * s.y * c.z + s.x * c.y * s.z, c.x * c.y * s.z - s.x * s.y * c.z);
+}
 }  // namespace
 
 void CPlaceholderPose::LateTick()
@@ -92,7 +109,7 @@ void CPlaceholderPose::LateTick()
         m_animator = Object().GetComponentInParent<CAnimator>();
     const SPose pose =
         m_animator != nullptr ? PoseOf(m_animator->CurrentState(), m_animator->NormalizedTime()) : SPose{};
-    const glm::quat rotation(pose.Angles);
+    const glm::quat rotation = RotationOf(pose.Angles);
     Transform().SetLocalRotation(rotation);
     Transform().SetLocalPosition(pose.Offset + pose.Pivot - rotation * pose.Pivot);
 }

@@ -82,8 +82,8 @@ void CUnitMaterial::SetShadows(bool state)
 void CUnitMaterial::InterpolateFloat(int id, float duration, float delay, VelmoEngine::CAction<> onComplete)
 {
     SAnimation* animation = FindAnimation(id);
-    if (animation == nullptr)
-        animation = FindAnimation(0);
+    if (animation == nullptr && (animation = FindAnimation(0)) != nullptr)
+        ++runningAnimations;
     if (animation == nullptr)
     {
         Platform::CLog::Error(Platform::Format("Unit {0} runs {1} material animations already",
@@ -108,6 +108,8 @@ void CUnitMaterial::InterpolateFloat(int id, float duration, float delay, VelmoE
 
 void CUnitMaterial::UpdateAnimations()
 {
+    if (runningAnimations == 0)
+        return;
     const uint64_t frame = unit.World().Clock().FrameCount();
     for (SAnimation& animation : processDb)
         if (animation.Id != 0 && animation.LastStepFrame < frame)
@@ -121,6 +123,7 @@ void CUnitMaterial::Release()
 {
     for (SAnimation& animation : processDb)
         animation = SAnimation{};
+    runningAnimations = 0;
     SetFloat(HashHitParameter, 0.0f);
     SetFloat(HashDissolveParameter, 0.0f);
     SetKeyword(KeywordDissolve, false);
@@ -161,6 +164,7 @@ void CUnitMaterial::Step(SAnimation& animation)
     }
     const VelmoEngine::CAction<> onComplete = animation.OnComplete;
     animation = SAnimation{};
+    --runningAnimations;
     onComplete();
 }
 }  // namespace Pexora

@@ -88,6 +88,8 @@ private:
     std::vector<Platform::CMaterial*> materials;
     Platform::CMaterialPropertyBlock uniform;
     std::array<SAnimation, kMaxAnimations> processDb;
+    // Slots in use: most units run no animation, and their frames then look at no slot.
+    size_t runningAnimations = 0;
     // The last command acted on, so the second notice of the same dispatch is skipped.
     const CUnitCommand* lastCommand = nullptr;
     uint32_t lastDispatch = 0;

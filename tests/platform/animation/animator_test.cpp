@@ -129,6 +129,14 @@ TEST_F(AnimatorTest, SpeedParameterDrivesPlaybackBothWays)
     // A state without a speed parameter plays at 1 whatever the parameters say.
     animator->Play(idle);
     EXPECT_FLOAT_EQ(animator->StateSpeed(), 1.0f);
+
+    // A new value while the state plays counts from the next frame on; another parameter changes nothing.
+    ASSERT_TRUE(animator->Play(open, 0.0f));
+    animator->SetFloat(speed, 0.5f);
+    animator->SetFloat(CAnimator::StringToHash("Other"), 8.0f);
+    EXPECT_FLOAT_EQ(animator->StateSpeed(), 0.5f);
+    world.Step(kFrame);
+    EXPECT_NEAR(animator->NormalizedTime(), 0.1f, 1e-5f);
 }
 
 TEST_F(AnimatorTest, ManualUpdateMovesADisabledAnimator)

@@ -215,6 +215,39 @@ TEST_F(NavCrowdTest, OwnerTransformFollowsTheAgent)
     EXPECT_NEAR(Yaw(ant.Transform().Rotation()), glm::radians(90.0f), 0.05f) << "faces +X, the way it walked";
 }
 
+// The crowd steps only its enabled agents: one that leaves, wherever it stood among them, stops
+// moving its owner, and the others go on being steered and followed.
+TEST_F(NavCrowdTest, AgentsLeavingTheCrowdLeaveTheOthersSteered)
+{
+    Platform::CWorld world;
+    constexpr glm::vec3 kWalk(2.5f, 0.0f, 0.0f);
+    const glm::vec3 starts[] = {{1.5f, 0.0f, 2.0f}, {1.5f, 0.0f, 4.0f}, {1.5f, 0.0f, 6.0f}};
+    std::vector<std::unique_ptr<CNavAgent>> agents;
+    std::vector<Platform::CObject*> ants;
+    for (const glm::vec3& start : starts)
+    {
+        ants.push_back(&world.CreateObject("Ant"));
+        agents.push_back(MakeAgent(start));
+        agents.back()->SetOwner(ants.back());
+        ASSERT_TRUE(agents.back()->SetDestination(start + kWalk));
+    }
+    crowd->Update(kFrame);
+    ASSERT_TRUE(agents[0]->SetEnabled(false));
+    const glm::vec3 left = ants[0]->Transform().Position();
+    ASSERT_GT(RunUntil([&] { return Settled(*agents[1]) && Settled(*agents[2]); }), 0);
+    EXPECT_EQ(ants[0]->Transform().Position(), left) << "the agent that left moves its owner no more";
+    for (size_t i = 1; i < agents.size(); ++i)
+    {
+        EXPECT_EQ(ants[i]->Transform().Position(), agents[i]->Position());
+        EXPECT_GT(agents[i]->Position().x, starts[i].x + 1.5f) << "agent " << i << " walked on";
+    }
+
+    ASSERT_TRUE(agents[0]->SetEnabled(true));
+    ASSERT_TRUE(agents[0]->SetDestination(starts[0] + kWalk));
+    ASSERT_GT(RunUntil([&] { return Settled(*agents[0]); }), 0);
+    EXPECT_EQ(ants[0]->Transform().Position(), agents[0]->Position()) << "and is followed again once back";
+}
+
 TEST_F(NavCrowdTest, StoppedAgentKeepsItsPathAndResumes)
 {
     auto agent = MakeAgent({-3.0f, 0.0f, -5.0f});
