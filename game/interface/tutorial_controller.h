@@ -9,5 +9,10 @@ class CTutorialController : public Platform::CComponent
 {
 public:
     void Init() {}
+    // What the current step wants pressed, or dropped onto for a drag step; null when nothing is shown.
+    Platform::CObject* HighlightedTarget() const { return nullptr; }
+    bool IsDragStep() const { return false; }
+    // Where a drag step's drag starts.
+    Platform::CObject* DragSource() const { return nullptr; }
 };
 }  // namespace Pexora

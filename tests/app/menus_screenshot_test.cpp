@@ -6,16 +6,13 @@
 #include <string>
 
 #include "app/application.h"
-#include "engine/presentation/menus/menu_base.h"
 #include "game/interface/menu_manager.h"
 #include "game/model/player_data/player_data_manager.h"
 #include "game/root/game_controller.h"
 #include "platform/input/scripted_input_source.h"
 #include "platform/object/object.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/rect_transform.h"
-#include "platform/ui/text.h"
 #include "platform/window/sdl_window.h"
+#include "tests/app/menu_picture.h"
 #include "tests/app/scratch_folder.h"
 #include "tests/common/gl_window.h"
 #include "tests/common/png_reader.h"
@@ -37,27 +34,15 @@ private:
     std::function<void()> m_action;
 };
 
-// A label the layout places, to look for in the picture.
-struct SLabel
-{
-    EMenuId Menu = EMenuId::None;
-    const char* Node = "";  // below the menu's root
-};
-
-// Where the label's rectangle lies in the picture, in pixel rows from the top, and its letters' colour.
-struct SPixelRect
-{
-    glm::ivec2 Min{0};
-    glm::ivec2 Max{0};
-    glm::ivec3 Colour{0};
-};
+using PexoraTest::DifferentShare;
+using PexoraTest::kDifferentShare;
+using PexoraTest::kLetterPixels;
+using PexoraTest::kSceneColours;
+using PexoraTest::LetterPixels;
+using PexoraTest::SLabel;
+using PexoraTest::SPixelRect;
 
 constexpr uint64_t kFrames = 90;
-constexpr size_t kSceneColours = 48;
-constexpr double kDifferentShare = 0.02;
-// A pixel this close to the label's colour in every channel belongs to its letters.
-constexpr int kLetterTolerance = 40;
-constexpr int kLetterPixels = 20;
 
 class MenusScreenshotTest : public ::testing::Test
 {
@@ -116,56 +101,10 @@ protected:
                 if (act)
                     act(game);
                 if (label.Menu != EMenuId::None)
-                    labelRect = Measure(game, label);
+                    labelRect = PexoraTest::MeasureLabel(game, label);
             });
         EXPECT_EQ(app.Run(), kExitOk);
         return PexoraTest::ReadPng(shot);
-    }
-
-    static SPixelRect Measure(CGameController& game, const SLabel& label)
-    {
-        auto* menu = game.MenuManager()->GetMenu<VelmoEngine::CMenuBase>(ToInt(label.Menu));
-        Platform::CObject* node = menu != nullptr ? menu->Object().FindChild(label.Node) : nullptr;
-        if (node == nullptr)
-            return {};
-        const Platform::CRectTransform& rect = Platform::CRectTransform::Of(*node);
-        const glm::mat4 toScreen = rect.LocalToScreen();
-        const glm::vec4 low = toScreen * glm::vec4(rect.Rect().Min, 0.0f, 1.0f);
-        const glm::vec4 high = toScreen * glm::vec4(rect.Rect().Max, 0.0f, 1.0f);
-        const float height = rect.RootCanvas() != nullptr ? rect.RootCanvas()->ScreenSize().y : 0.0f;
-        // The interface counts up from the bottom, the picture's rows down from the top.
-        const glm::vec4 colour = node->GetComponent<Platform::CText>()->Color();
-        return {{static_cast<int>(low.x), static_cast<int>(height - high.y)},
-                {static_cast<int>(high.x), static_cast<int>(height - low.y)},
-                glm::ivec3(glm::vec3(colour) * 255.0f + 0.5f)};
-    }
-
-    static int LetterPixels(const Platform::SImage& image, const SPixelRect& rect)
-    {
-        int count = 0;
-        for (int y = std::max(rect.Min.y, 0); y < std::min(rect.Max.y, image.Height); ++y)
-            for (int x = std::max(rect.Min.x, 0); x < std::min(rect.Max.x, image.Width); ++x)
-            {
-                const size_t at =
-                    (static_cast<size_t>(y) * static_cast<size_t>(image.Width) + static_cast<size_t>(x)) * 4;
-                bool letter = true;
-                for (int channel = 0; channel < 3; ++channel)
-                    letter = letter && std::abs(image.Rgba[at + static_cast<size_t>(channel)] -
-                                                rect.Colour[channel]) <= kLetterTolerance;
-                count += letter;
-            }
-        return count;
-    }
-
-    static double DifferentShare(const Platform::SImage& a, const Platform::SImage& b)
-    {
-        if (a.Rgba.size() != b.Rgba.size() || a.Rgba.empty())
-            return 1.0;
-        size_t different = 0;
-        for (size_t i = 0; i + 3 < a.Rgba.size(); i += 4)
-            different +=
-                a.Rgba[i] != b.Rgba[i] || a.Rgba[i + 1] != b.Rgba[i + 1] || a.Rgba[i + 2] != b.Rgba[i + 2];
-        return static_cast<double>(different) / static_cast<double>(a.Rgba.size() / 4);
     }
 
     PexoraTest::CScratchFolder scratch;
