@@ -8,6 +8,9 @@
 #include "app/application.h"
 #include "engine/presentation/menus/menu_base.h"
 #include "game/interface/menu_manager.h"
+#include "game/interface/screen/game_screen.h"
+#include "game/interface/ui_loading_screen.h"
+#include "game/root/base_game.h"
 #include "game/root/game_controller.h"
 #include "platform/core/quit_request.h"
 #include "platform/object/object.h"
@@ -107,7 +110,7 @@ TEST_F(AutoplayScreenshotTest, ThePlayerPassesEveryMenuDrawnWithItsLabels)
          {EMenuId::ArenaWheel, "Claim/Label"},
          [](CMenuManager& menus) { return IsOpened(menus, EMenuId::ArenaWheel); }},
         {"unlocked-unit popup",
-         {EMenuId::UnlockedUnit, "Card/Title"},
+         {EMenuId::UnlockedUnit, "Card/Close/Label"},
          [](CMenuManager& menus) { return IsOpened(menus, EMenuId::UnlockedUnit); }},
         {"world map",
          {EMenuId::World, "Play/Label"},
@@ -131,10 +134,15 @@ TEST_F(AutoplayScreenshotTest, ThePlayerPassesEveryMenuDrawnWithItsLabels)
             CGameController& game = *CGameController::Instance();
             CMenuManager& menus = *game.MenuManager();
             bool all = true;
+            // Nothing of the loading screen or a curtain of a switch lies over the menus.
+            const CUiLoadingScreen* loading =
+                CBaseGame::IsNull() ? nullptr : CBaseGame::Instance()->LoadingScreen();
+            const bool clear = !game.GameScreen()->IsCovered() && !game.GameScreen()->IsProcessing() &&
+                               (loading == nullptr || !loading->IsLoading());
             for (size_t i = from; i < to; ++i)
             {
                 SMenuMoment& moment = moments[i];
-                moment.FramesShown = moment.Shown(menus) ? moment.FramesShown + 1 : 0;
+                moment.FramesShown = clear && moment.Shown(menus) ? moment.FramesShown + 1 : 0;
                 if (!moment.Picture && moment.FramesShown >= kSettleFrames)
                 {
                     app.GraphicsDevice().ReadPixels(nullptr, moment.Picture.emplace());

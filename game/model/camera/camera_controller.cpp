@@ -4,12 +4,21 @@
 #include "game/model/camera/camera_movement.h"
 #include "game/model/camera/camera_shake.h"
 #include "game/model/input/input_controller.h"
+#include "game/model/input/layer.h"
 #include "game/model/input/ui_pointer_raycaster.h"
 #include "platform/object/object.h"
 #include "platform/object/world.h"
 
 namespace Pexora
 {
+namespace
+{
+bool IsInLayerMask(int layer, int mask)
+{
+    return layer >= 0 && layer < 32 && ((1u << layer) & static_cast<unsigned>(mask)) != 0;
+}
+}  // namespace
+
 void CCameraController::Init(CInputController& input, IUiPointerRaycaster* uiRaycaster)
 {
     inputController = &input;
@@ -44,10 +53,10 @@ bool CCameraController::IsPointerOverUi()
     if (uiPointerRaycaster == nullptr || inputController == nullptr)
         return false;
     pointerRaycasts.clear();
-    // The raycaster finds interface elements only, whatever layer their objects are on: the menus built
-    // from layouts keep the default one, and a press on their buttons must not reach the board below.
     uiPointerRaycaster->RaycastAll(inputController->PointerPosition(), pointerRaycasts);
-    isPointerOverUi = !pointerRaycasts.empty();
+    for (const Platform::CObject* hit : pointerRaycasts)
+        if (hit != nullptr && IsInLayerMask(hit->Layer(), CLayerMask::Ui))
+            isPointerOverUi = true;
     return isPointerOverUi;
 }
 

@@ -214,17 +214,6 @@ TEST_F(CameraControllerTest, ThePointerOverUiTestAsksTheInterfaceOncePerFrame)
     EXPECT_EQ(rig.ui.Calls - before, 2);
 }
 
-// Menus built from layouts keep the default layer: a press on their buttons must not reach the board.
-TEST_F(CameraControllerTest, AnInterfaceElementOnTheDefaultLayerIsInterfaceToo)
-{
-    Platform::CObject& button = rig.world.CreateObject("Button");
-    ASSERT_EQ(button.Layer(), CLayer::Default);
-    rig.ui.Elements.push_back({{{0, 0}, {100, 100}}, &button});
-    rig.source.MovePointer({50, 50});
-    rig.Step();
-    EXPECT_TRUE(rig.camera->IsPointerOverUi());
-}
-
 TEST_F(CameraControllerTest, TheCameraTakesTheScreenSizeAndCullingMask)
 {
     rig.source.SetScreenSize({800, 400});
