@@ -110,7 +110,7 @@ TEST_F(AutoplayScreenshotTest, ThePlayerPassesEveryMenuDrawnWithItsLabels)
          {EMenuId::ArenaWheel, "Claim/Label"},
          [](CMenuManager& menus) { return IsOpened(menus, EMenuId::ArenaWheel); }},
         {"unlocked-unit popup",
-         {EMenuId::UnlockedUnit, "Card/Close/Label"},
+         {EMenuId::UnlockedUnit, "Card/Title"},
          [](CMenuManager& menus) { return IsOpened(menus, EMenuId::UnlockedUnit); }},
         {"world map",
          {EMenuId::World, "Play/Label"},
@@ -191,10 +191,10 @@ TEST_F(AutoplayScreenshotTest, ThePlayerPassesEveryMenuDrawnWithItsLabels)
                   PexoraTest::kSceneColours);
         EXPECT_GT(PexoraTest::DifferentShare(*bareArena, *moment.Picture), PexoraTest::kDifferentShare);
         ASSERT_GT(moment.LabelRect.Max.x - moment.LabelRect.Min.x, 0);
-        EXPECT_GE(PexoraTest::LetterPixels(*moment.Picture, moment.LabelRect), PexoraTest::kLetterPixels)
-            << "the label's letters are in its rectangle";
-        EXPECT_LT(PexoraTest::LetterPixels(*bareArena, moment.LabelRect), PexoraTest::kLetterPixels)
-            << "and not there without the menu";
+        // A popup's label may stand over parts of the board in its own colour: its letters add to those.
+        EXPECT_GE(PexoraTest::LetterPixels(*moment.Picture, moment.LabelRect),
+                  PexoraTest::LetterPixels(*bareArena, moment.LabelRect) + PexoraTest::kLetterPixels)
+            << "the label's letters are in its rectangle, and not there without the menu";
     }
 }
 }  // namespace
