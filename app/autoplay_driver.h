@@ -15,17 +15,13 @@ namespace Pexora
 {
 class CAutoplay;
 
-// Runs the scripted player once the arena is up and prints one line per battle; the application
-// polls Finished to end the run after the battles asked for. On the world map (where a save may open
-// the game, and where a victory may return it) it presses the world menu's Play button. A player that
-// cannot play on (nothing to do for a minute of game time) ends the run with exit code 1 and a line on
-// stderr, rather than spinning for ever.
+// Runs the scripted player once the game is up and prints one line per battle; the application polls
+// Finished to end the run after the battles asked for. A player that cannot play on (no battle begun or
+// ended for a minute of game time) ends the run with exit code 1 and a line on stderr, rather than
+// spinning for ever.
 class CAutoplayDriver
 {
 public:
-    // The world menu's node the player presses to play.
-    static constexpr const char* kPlayButtonNode = "Play";
-
     CAutoplayDriver(Platform::CWorld& world, Platform::CScriptedInputSource& input, uint64_t battles,
                     std::FILE* out);
     ~CAutoplayDriver();
@@ -35,10 +31,8 @@ public:
     bool Finished() const { return battlesLeft == 0; }
 
 private:
-    // Makes the player once the arena's system is up; false while there is none yet.
+    // Makes the player once the game controller is ready; false while it is not.
     bool TryCreatePlayer();
-    // Taps Play while the world menu stands open; true while the world map is shown.
-    bool UpdateWorldMap();
     void Stop(const char* reason);
 
     Platform::CWorld& world;
@@ -47,7 +41,5 @@ private:
     std::FILE* out;
     std::unique_ptr<CAutoplay> player;
     bool stopped = false;
-    bool playHeld = false;  // pressed in the last update, released in this one
-    glm::vec2 playPoint{0.0f};
 };
 }  // namespace Pexora

@@ -65,6 +65,7 @@ public:
     CParticlesManager* ParticlesManager() const { return particlesManager; }
     CUiFloatingHandManager* FloatingHandManager() const { return floatingHandManager; }
     CTutorialController* TutorialController() const { return tutorialController; }
+    CMenuArenaInventory* ArenaInventory() const { return arenaInventory; }
     CNoAdsController* NoAdsController() const { return noAdsController; }
     CDailyChallengesManager* DailyChallengesManager() const { return dailyChallengesManager.get(); }
     // The scene's interactable objects and units cast rays against this.

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +8,7 @@
 #include "game/root/game_controller.h"
 #include "platform/core/quit_request.h"
 #include "platform/object/component.h"
+#include "tests/app/autoplay_run.h"
 #include "tests/app/scratch_folder.h"
 
 namespace
@@ -27,38 +26,8 @@ constexpr int kBattlesAfterASave = 30;
 #endif
 constexpr uint32_t kSeedsPerCase = 4;
 
-// What one headless run of the scripted player printed and how it ended.
-struct SAutoplayRun
-{
-    int ExitCode = -1;
-    std::vector<std::string> Lines;
-};
-
-// A scripted player's run on the data folder; the player itself stops a run that gets stuck, and the
-// frame limit (a minute of game time per battle) ends one whose player does not.
-SAutoplayRun RunAutoplay(const std::filesystem::path& data, uint32_t seed, int battles)
-{
-    SAppOptions options;
-    options.Headless = true;
-    options.DataDir = data.string();
-    options.Autoplay = true;
-    options.Battles = battles;
-    options.Seed = seed;
-    options.Frames = static_cast<uint64_t>(battles) * 60 * 60;
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> out(std::tmpfile(), &std::fclose);
-    SAutoplayRun run;
-    {
-        CApplication app(options, out.get());
-        if (!app.Start())
-            return run;
-        run.ExitCode = app.Run();
-    }
-    std::rewind(out.get());
-    char line[256];
-    while (std::fgets(line, sizeof line, out.get()) != nullptr)
-        run.Lines.emplace_back(line);
-    return run;
-}
+using PexoraTest::RunAutoplay;
+using PexoraTest::SAutoplayRun;
 
 // Four seeds per case, so that ctest runs the groups side by side.
 class AutoplayRunsTest : public ::testing::TestWithParam<uint32_t>

@@ -107,7 +107,8 @@ protected:
         }
         // The wheel has been closed and the next round arranged from the save: the player has not acted
         // on it yet.
-        if (controller->MenuManager()->ArenaWheel()->IsOpen())
+        // Up until it has paid and closed, whether its reward was claimed or the wheel closed.
+        if (controller->MenuManager()->IsMenuActive(ToInt(EMenuId::ArenaWheel)))
             wheelSeen = true;
         else if (std::exchange(wheelSeen, false))
             CheckRound(arena, playerData);

@@ -22,33 +22,14 @@
 #include "platform/ui/text.h"
 #include "platform/window/sdl_window.h"
 #include "tests/app/frame_action.h"
+#include "tests/app/menu_picture.h"
 #include "tests/app/scratch_folder.h"
 #include "tests/common/gl_window.h"
 #include "tests/common/png_reader.h"
 
 namespace PexoraTest
 {
-// A label the layout places, to look for in the picture.
-struct SLabel
-{
-    Pexora::EMenuId Menu = Pexora::EMenuId::None;
-    const char* Node = "";  // below the menu's root
-};
-
-// Where the label's rectangle lies in the picture, in pixel rows from the top, and its letters' colour.
-struct SPixelRect
-{
-    glm::ivec2 Min{0};
-    glm::ivec2 Max{0};
-    glm::ivec3 Colour{0};
-};
-
 inline constexpr uint64_t kFrames = 90;
-inline constexpr size_t kSceneColours = 48;
-inline constexpr double kDifferentShare = 0.02;
-// A pixel this close to the label's colour in every channel belongs to its letters.
-inline constexpr int kLetterTolerance = 40;
-inline constexpr int kLetterPixels = 20;
 
 // One menu to picture: the label looked for and what is done every frame to open it.
 struct SMenuShot
@@ -138,7 +119,7 @@ protected:
                 if (act)
                     act(game);
                 if (label.Menu != Pexora::EMenuId::None)
-                    labelRect = Measure(game, label);
+                    labelRect = MeasureLabel(game, label);
             });
         EXPECT_EQ(app.Run(), Pexora::kExitOk);
         return ReadPng(shot);
@@ -178,52 +159,6 @@ protected:
                 << "the label's letters are in its rectangle";
             EXPECT_LT(LetterPixels(arena, label), kLetterPixels) << "and not there without the menu";
         }
-    }
-
-    static SPixelRect Measure(Pexora::CGameController& game, const SLabel& label)
-    {
-        auto* menu = game.MenuManager()->GetMenu<VelmoEngine::CMenuBase>(Pexora::ToInt(label.Menu));
-        Platform::CObject* node = menu != nullptr ? menu->Object().FindChild(label.Node) : nullptr;
-        if (node == nullptr)
-            return {};
-        const Platform::CRectTransform& rect = Platform::CRectTransform::Of(*node);
-        const glm::mat4 toScreen = rect.LocalToScreen();
-        const glm::vec4 low = toScreen * glm::vec4(rect.Rect().Min, 0.0f, 1.0f);
-        const glm::vec4 high = toScreen * glm::vec4(rect.Rect().Max, 0.0f, 1.0f);
-        const float height = rect.RootCanvas() != nullptr ? rect.RootCanvas()->ScreenSize().y : 0.0f;
-        // The interface counts up from the bottom, the picture's rows down from the top.
-        const glm::vec4 colour = node->GetComponent<Platform::CText>()->Color();
-        return {{static_cast<int>(low.x), static_cast<int>(height - high.y)},
-                {static_cast<int>(high.x), static_cast<int>(height - low.y)},
-                glm::ivec3(glm::vec3(colour) * 255.0f + 0.5f)};
-    }
-
-    static int LetterPixels(const Platform::SImage& image, const SPixelRect& rect)
-    {
-        int count = 0;
-        for (int y = std::max(rect.Min.y, 0); y < std::min(rect.Max.y, image.Height); ++y)
-            for (int x = std::max(rect.Min.x, 0); x < std::min(rect.Max.x, image.Width); ++x)
-            {
-                const size_t at =
-                    (static_cast<size_t>(y) * static_cast<size_t>(image.Width) + static_cast<size_t>(x)) * 4;
-                bool letter = true;
-                for (int channel = 0; channel < 3; ++channel)
-                    letter = letter && std::abs(image.Rgba[at + static_cast<size_t>(channel)] -
-                                                rect.Colour[channel]) <= kLetterTolerance;
-                count += letter;
-            }
-        return count;
-    }
-
-    static double DifferentShare(const Platform::SImage& a, const Platform::SImage& b)
-    {
-        if (a.Rgba.size() != b.Rgba.size() || a.Rgba.empty())
-            return 1.0;
-        size_t different = 0;
-        for (size_t i = 0; i + 3 < a.Rgba.size(); i += 4)
-            different +=
-                a.Rgba[i] != b.Rgba[i] || a.Rgba[i + 1] != b.Rgba[i + 1] || a.Rgba[i + 2] != b.Rgba[i + 2];
-        return static_cast<double>(different) / static_cast<double>(a.Rgba.size() / 4);
     }
 
     CScratchFolder scratch;

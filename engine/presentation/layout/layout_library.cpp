@@ -4,10 +4,21 @@
 #include "engine/presentation/layout/layout_error.h"
 #include "platform/core/log.h"
 #include "platform/files/resource_files.h"
+#include "platform/object/object.h"
 #include "platform/object/templates.h"
 
 namespace VelmoEngine
 {
+namespace
+{
+void SetLayerOfTree(Platform::CObject& object, int layer)
+{
+    object.SetLayer(layer);
+    for (Platform::CObject* child : object.Children())
+        SetLayerOfTree(*child, layer);
+}
+}  // namespace
+
 namespace
 {
 constexpr std::string_view kExtension = ".json";
@@ -26,6 +37,13 @@ std::optional<std::string> CLayoutLibrary::LoadAll()
         }
     }
     return std::nullopt;
+}
+
+int CLayoutLibrary::objectLayer = 0;
+
+void CLayoutLibrary::SetObjectLayer(int layer)
+{
+    objectLayer = layer;
 }
 
 std::optional<std::string> CLayoutLibrary::Register(const std::string& file, std::string_view text)
@@ -47,6 +65,7 @@ std::optional<std::string> CLayoutLibrary::Register(const std::string& file, std
                                               try
                                               {
                                                   layout->Build(object);
+                                                  SetLayerOfTree(object, objectLayer);
                                               }
                                               catch (const CLayoutError& e)
                                               {

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace Pexora::AutoplayNodes
+{
+// The layout nodes the scripted player presses, below their menu's root.
+inline constexpr const char* kBuyMelee = "BuyBar/BuyMelee";
+inline constexpr const char* kBuyRange = "BuyBar/BuyRange";
+inline constexpr const char* kFight = "Fight";
+inline constexpr const char* kHome = "Home";
+inline constexpr const char* kHomeLock = "Home/Lock";
+inline constexpr const char* kWheelClaim = "Claim";
+inline constexpr const char* kWheelClaimAdIcon = "Claim/AdIcon";
+inline constexpr const char* kWheelClose = "Close";
+inline constexpr const char* kUnlockedUnitClose = "Card/Close";
+inline constexpr const char* kWorldPlay = "Play";
+inline constexpr const char* kMainPanelBattle = "Row/Battle";
+inline constexpr const char* kMainPanelDaily = "Row/Daily";
+// Below a daily challenge's row.
+inline constexpr const char* kChallengeClaim = "Claim";
+inline constexpr const char* kChallengeAdIcon = "AdIcon";
+}  // namespace Pexora::AutoplayNodes

@@ -1,0 +1,50 @@
+#include "game/root/autoplay/autoplay_world_map.h"
+
+#include "game/interface/menu_manager.h"
+#include "game/menus/daily_challenges/menu_daily_challenges.h"
+#include "game/menus/daily_challenges/menu_daily_challenges_template.h"
+#include "game/root/autoplay/autoplay_finger.h"
+#include "game/root/autoplay/autoplay_nodes.h"
+#include "game/root/autoplay/autoplay_screen.h"
+#include "platform/object/object.h"
+
+namespace Pexora
+{
+void CAutoplayWorldMap::Play()
+{
+    if (menus.IsOtherMenuProcessing())
+        return;
+    if (menus.IsMenuActive(ToInt(EMenuId::DailyChallenge)))
+    {
+        if (!TryClaimChallenge())
+            finger.TryPress(EMenuId::MainPanel, AutoplayNodes::kMainPanelBattle);
+        return;
+    }
+    if (!challengesVisited && finger.TryPress(EMenuId::MainPanel, AutoplayNodes::kMainPanelDaily))
+    {
+        challengesVisited = true;
+        return;
+    }
+    if (finger.TryPress(EMenuId::World, AutoplayNodes::kWorldPlay))
+        challengesVisited = false;
+}
+
+bool CAutoplayWorldMap::TryClaimChallenge()
+{
+    if (!screen.IsOpen(EMenuId::DailyChallenge))
+        return true;  // still opening: nothing to read yet
+    auto* challenges = menus.GetMenu<CMenuDailyChallenges>(ToInt(EMenuId::DailyChallenge));
+    if (challenges == nullptr)
+        return false;
+    for (const CMenuDailyChallengesTemplate* row : challenges->Templates())
+    {
+        // The second claim of a row wants an ad: the player takes only the free one.
+        const Platform::CObject* adIcon = row->Object().FindChild(AutoplayNodes::kChallengeAdIcon);
+        if (adIcon != nullptr && adIcon->ActiveInHierarchy())
+            continue;
+        if (finger.TryPress(row->Object().FindChild(AutoplayNodes::kChallengeClaim)))
+            return true;
+    }
+    return false;
+}
+}  // namespace Pexora
