@@ -41,6 +41,9 @@ void CMenuMainPanel::SetLayoutSpacing()
         return;
     const float buttonWidth = buttons.front()->RectTransform().Size().x;
     layoutGroup->SetSpacing(ComputeSpacing(canvas->Size().x, buttonWidth, static_cast<int>(buttons.size())));
+    // The panel is built hidden, where no frame lays the row out: place the buttons now, so they are
+    // apart from the first opening on.
+    layoutGroup->Rebuild();
     StartRoutine(RelayoutRow());
 }
 

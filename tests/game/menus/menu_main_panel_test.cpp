@@ -65,6 +65,20 @@ TEST_F(MenuMainPanelTest, TheButtonsAreInTabOrderAndOneIsSelectedAtATime)
     EXPECT_TRUE(Button(EMainPanelTab::World).actionButton->Interactable());
 }
 
+// The panel is made hidden; its row is laid out before any frame shows it.
+TEST_F(MenuMainPanelTest, TheButtonsStandApartInTabOrderFromTheFirstOpening)
+{
+    OpenPanel();
+    float previous = -1e9f;
+    for (int i = 0; i < 5; ++i)
+    {
+        const Platform::CRectTransform& rect = Panel().Buttons()[static_cast<size_t>(i)]->RectTransform();
+        const float centre = (rect.LocalToScreen() * glm::vec4(rect.Rect().Center(), 0.0f, 1.0f)).x;
+        EXPECT_GT(centre, previous + rect.Size().x * 0.5f) << "button " << i << " stands right of the last";
+        previous = centre;
+    }
+}
+
 TEST_F(MenuMainPanelTest, TheManagersTabCallsSelectTheirButtons)
 {
     OpenPanel();
