@@ -13,11 +13,15 @@
 #include "game/menus/layout_field_helpers.h"
 #include "game/menus/offline_earnings/menu_offline_earnings.h"
 #include "game/menus/shop/menu_shop.h"
+#include "game/menus/shop/menu_shop_coins.h"
 #include "game/menus/shop/menu_shop_currency_pack_for_ad.h"
+#include "game/menus/shop/menu_shop_currency_packs.h"
 #include "game/menus/shop/menu_shop_lock_graphic.h"
 #include "game/menus/upgrades/menu_upgrade.h"
 #include "game/menus/upgrades/menu_upgrade_item.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/linear_layout_group.h"
+#include "platform/ui/scroll_rect.h"
 #include "platform/ui/slider.h"
 
 namespace Pexora
@@ -27,6 +31,23 @@ namespace
 using VelmoEngine::CLayoutComponentRegistry;
 using VelmoEngine::CLayoutFields;
 using namespace LayoutFields;
+
+void BindShop(CMenuShop& menu, const CLayoutFields& f)
+{
+    BindMenuPexora(menu, f);
+    f.Component("scrollRect", menu.scrollRect);
+    f.Component("layoutGroup", menu.layoutGroup);
+}
+
+void BindShopCoins(CMenuShopCoins& item, const CLayoutFields& f)
+{
+    f.Component("coinsPackForAd", item.coinsPackForAd);
+}
+
+void BindShopCurrencyPacks(CMenuShopCurrencyPacks& item, const CLayoutFields& f)
+{
+    f.Components("currencyPacks", item.currencyPacks);
+}
 
 void BindShopPack(CMenuShopCurrencyPackForAd& pack, const CLayoutFields& f)
 {
@@ -44,6 +65,9 @@ void BindShopPack(CMenuShopCurrencyPackForAd& pack, const CLayoutFields& f)
     Text(f, "buttonText", pack.buttonText);
     Rect(f, "buttonText", pack.buttonTextRect);
     pack.markerHolder = f.Node("markerHolder", true);
+    std::string waveMaterial;
+    if (f.Field("waveMaterial", waveMaterial) && !f.IsCheckOnly())
+        pack.waveMaterial = std::make_shared<const Platform::CUiMaterial>(waveMaterial);
 }
 
 void BindShopLock(CMenuShopLockGraphic& lock, const CLayoutFields& f)
@@ -127,6 +151,8 @@ void BindOfflineEarnings(CMenuOfflineEarnings& menu, const CLayoutFields& f)
 }
 
 const char* const kTypes[] = {"CMenuShop",
+                              "CMenuShopCoins",
+                              "CMenuShopCurrencyPacks",
                               "CMenuShopCurrencyPackForAd",
                               "CMenuShopLockGraphic",
                               "CUiSubmenuSkipAutoInteractableButtonBehaviour",
@@ -140,7 +166,10 @@ const char* const kTypes[] = {"CMenuShop",
 
 void RegisterRewardMenusLayoutComponents()
 {
-    CLayoutComponentRegistry::Register<CMenuShop>("CMenuShop", BindMenuPexora);
+    CLayoutComponentRegistry::Register<CMenuShop>("CMenuShop", BindShop);
+    CLayoutComponentRegistry::Register<CMenuShopCoins>("CMenuShopCoins", BindShopCoins);
+    CLayoutComponentRegistry::Register<CMenuShopCurrencyPacks>("CMenuShopCurrencyPacks",
+                                                               BindShopCurrencyPacks);
     CLayoutComponentRegistry::Register<CMenuShopCurrencyPackForAd>("CMenuShopCurrencyPackForAd",
                                                                    BindShopPack);
     CLayoutComponentRegistry::Register<CMenuShopLockGraphic>("CMenuShopLockGraphic", BindShopLock);

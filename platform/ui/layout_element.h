@@ -29,6 +29,9 @@ public:
     void SetMinSize(int axis, float size) { m_min[axis] = size; }
     void SetPreferredSize(int axis, float size) { m_preferred[axis] = size; }
     void SetFlexibleSize(int axis, float weight) { m_flexible[axis] = weight; }
+    // A layout group leaves an ignored rectangle where it is and gives it no room.
+    bool IgnoreLayout() const { return m_ignoreLayout; }
+    void SetIgnoreLayout(bool ignore) { m_ignoreLayout = ignore; }
 
     // The rectangle's sizes along an axis: its layout group's (the children's), else its label's,
     // else none; then the fields of its layout element that are set. The preferred size is never
@@ -39,5 +42,6 @@ private:
     glm::vec2 m_min{kUnset};
     glm::vec2 m_preferred{kUnset};
     glm::vec2 m_flexible{kUnset};
+    bool m_ignoreLayout = false;
 };
 }  // namespace Platform

@@ -2,6 +2,15 @@
 
 namespace Platform
 {
+namespace
+{
+bool IsIgnored(const CObject& child)
+{
+    const auto* element = child.GetComponent<CLayoutElement>();
+    return element != nullptr && element->IsActiveAndEnabled() && element->IgnoreLayout();
+}
+}  // namespace
+
 CLayoutGroup::~CLayoutGroup()
 {
     Release(&SUiSlots::Layout, this);
@@ -39,7 +48,7 @@ const std::vector<CRectTransform*>& CLayoutGroup::ActiveChildren()
     m_children.clear();
     for (CObject* child : Object().Children())
         if (child->ActiveSelf() && !child->IsDestroyed())
-            if (auto* rect = child->GetComponent<CRectTransform>())
+            if (auto* rect = child->GetComponent<CRectTransform>(); rect != nullptr && !IsIgnored(*child))
                 m_children.push_back(rect);
     return m_children;
 }

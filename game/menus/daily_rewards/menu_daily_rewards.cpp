@@ -1,11 +1,14 @@
 #include "game/menus/daily_rewards/menu_daily_rewards.h"
 
+#include <utility>
+
 #include "engine/foundation/core/extension.h"
 #include "engine/foundation/localisation/translation.h"
 #include "engine/foundation/time/timer_extensions.h"
 #include "game/interface/buttons/on_click_action_button.h"
 #include "game/interface/menu_manager.h"
 #include "game/interface/rewarded_ads.h"
+#include "game/menus/daily_rewards/menu_daily_rewards_fades.h"
 #include "game/menus/daily_rewards/menu_daily_rewards_highlight.h"
 #include "game/menus/daily_rewards/menu_daily_rewards_template.h"
 #include "game/model/config/config_reward.h"
@@ -42,17 +45,17 @@ VelmoEngine::CMenuBase* CMenuDailyRewards::Init(VelmoEngine::CMenuManagerBase* m
     Object().GetComponentsInChildren(templates, true);
     for (CMenuDailyRewardsTemplate* tile : templates)
         tile->Init(*this);
-    SetActiveReward(false);
+    SetActiveReward(false, false);
     return CMenuPexora::Init(manager);
 }
 
 void CMenuDailyRewards::MenuOpenStart()
 {
     CMenuPexora::MenuOpenStart();
-    SetActiveReward(true);
+    SetActiveReward(false, true);
     // A day already claimed (the calendar opened again the same day) shows the come-back text.
     ShowButtons(CanClaimToday());
-    Repaint();
+    Repaint(false);
 }
 
 void CMenuDailyRewards::MenuCloseStart()
@@ -61,6 +64,26 @@ void CMenuDailyRewards::MenuCloseStart()
     if (closeTimer.Valid())
         VelmoEngine::CTimerExtensionsForBehaviour::StopTimer(*this, closeTimer);
     closeTimer = {};
+    CompleteAnimations();
+}
+
+void CMenuDailyRewards::CompleteAnimations()
+{
+    std::exchange(textFade, {}).Kill(true);
+    if (highlight != nullptr)
+        highlight->CompleteAnimation();
+    for (CMenuDailyRewardsTemplate* tile : templates)
+        tile->CompleteAnimation();
+}
+
+bool CMenuDailyRewards::IsAnimating() const
+{
+    if (textFade.IsActive() || (highlight != nullptr && highlight->IsAnimating()))
+        return true;
+    for (const CMenuDailyRewardsTemplate* tile : templates)
+        if (tile->IsAnimating())
+            return true;
+    return false;
 }
 
 int CMenuDailyRewards::LastClaimedDay() const
@@ -76,13 +99,13 @@ bool CMenuDailyRewards::CanClaimToday() const
            CDailyRewardCalendar::CanClaimToday(context->PlayerData->Other());
 }
 
-void CMenuDailyRewards::SetActiveReward(bool repaintHighlight)
+void CMenuDailyRewards::SetActiveReward(bool animate, bool repaintHighlight)
 {
     if (context == nullptr || context->PlayerData == nullptr)
         return;
     activeReward = CDailyRewardCalendar::DayToClaim(context->PlayerData->Other());
     if (const CConfigDailyReward* config = ActiveConfig(); repaintHighlight && highlight != nullptr && config)
-        highlight->Repaint(*config);
+        highlight->Repaint(*config, animate);
 }
 
 const CConfigDailyReward* CMenuDailyRewards::ActiveConfig() const
@@ -92,20 +115,27 @@ const CConfigDailyReward* CMenuDailyRewards::ActiveConfig() const
                : nullptr;
 }
 
-void CMenuDailyRewards::Repaint()
+void CMenuDailyRewards::Repaint(bool animate)
 {
     if (context == nullptr || context->Resources == nullptr)
         return;
     const std::vector<const CConfigDailyReward*>& days = context->Resources->DailyRewards().GetAllConfigs();
     for (size_t i = 0; i < templates.size() && i < days.size(); ++i)
-        templates[i]->Repaint(*days[i]);
+        templates[i]->Repaint(*days[i], animate);
 }
 
 void CMenuDailyRewards::ShowButtons(bool state)
 {
     buttonsShown = state;
     VelmoEngine::CExtension::SetEnableCanvas(buttonsCg, state);
+    std::exchange(textFade, {}).Kill(true);
     comeBackTomorrowText.SetActive(!state);
+    if (state)
+        return;
+    comeBackTomorrowText.SetColor(glm::vec4(glm::vec3(comeBackTomorrowText.Color()), 0.0f));
+    textFade = DailyRewardsFades::Fade(comeBackTomorrowText, 1.0f, kFadeSeconds)
+                   .OnComplete([this] { textFade = {}; })
+                   .SetLink(LifeToken());
 }
 
 SCurrency CMenuDailyRewards::RewardValue(const CConfigDailyReward& config) const
@@ -179,8 +209,8 @@ void CMenuDailyRewards::AddReward(bool isDoubleReward)
 void CMenuDailyRewards::FinishClaim()
 {
     context->PlayerData->Other().SetLastClaimedDailyReward(ToInt(activeReward), CTime::GetDay());
-    SetActiveReward(true);
-    Repaint();
+    SetActiveReward(true, true);
+    Repaint(true);
     ShowButtons(false);
     closeTimer = VelmoEngine::CTimerExtensionsForBehaviour::Timer(
         *this,

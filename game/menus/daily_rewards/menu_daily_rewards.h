@@ -10,6 +10,7 @@
 #include "game/model/config/currency.h"
 #include "game/model/economy/daily_reward_calendar.h"
 #include "platform/routines/routine.h"
+#include "platform/tween/tween_handle.h"
 
 namespace Platform
 {
@@ -31,6 +32,9 @@ class CMenuDailyRewards final : public CMenuPexora
 public:
     static constexpr int UnlockLevel = CDailyRewardCalendar::UnlockLevel;
     static constexpr double kCloseDelaySeconds = 2.0;
+    // The claim's animations, on the scaled clock. [Units: s]
+    static constexpr float kFadeSeconds = 0.5f;
+    static constexpr float kGlowDelaySeconds = 1.0f;
 
     // Designer data.
     CMenuDailyRewardsHighlight* highlight = nullptr;
@@ -53,6 +57,8 @@ public:
     // Today has no claim yet and a day is left.
     bool CanClaimToday() const;
     bool AreButtonsShown() const { return buttonsShown; }
+    // A claim's stamps, glows, slide or text fade still running.
+    bool IsAnimating() const;
     const std::vector<CMenuDailyRewardsTemplate*>& Templates() const { return templates; }
     // The amount a coin or crystal day pays at the current level (without doubling).
     SCurrency RewardValue(const CConfigDailyReward& config) const;
@@ -63,9 +69,11 @@ protected:
     void MenuCloseStart() override;
 
 private:
-    void SetActiveReward(bool repaintHighlight);
-    void Repaint();
+    void SetActiveReward(bool animate, bool repaintHighlight);
+    void Repaint(bool animate);
     void ShowButtons(bool state);
+    // Every running animation jumps to its end, so a closed calendar shows the claim done.
+    void CompleteAnimations();
     const CConfigDailyReward* ActiveConfig() const;
     bool CanAddUnit(int units) const;
     void AddReward(bool isDoubleReward);
@@ -77,5 +85,6 @@ private:
     bool buttonsShown = false;
     bool adRunning = false;
     Platform::CRoutineHandle closeTimer;
+    Platform::CTweenHandle textFade;
 };
 }  // namespace Pexora

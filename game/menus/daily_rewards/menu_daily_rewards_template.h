@@ -6,6 +6,7 @@
 #include "engine/presentation/widgets/ui_text.h"
 #include "game/menus/daily_rewards/menu_daily_rewards_value.h"
 #include "platform/object/component.h"
+#include "platform/tween/tween_handle.h"
 
 namespace Platform
 {
@@ -27,14 +28,23 @@ public:
     Platform::CCanvasGroup* alreadyOwnedCg = nullptr;
 
     void Init(const CMenuDailyRewards& menu);
-    void Repaint(const CConfigDailyReward& config);
+    // Animated, a day just claimed takes its owned look and the glow moves to the day to claim.
+    void Repaint(const CConfigDailyReward& config, bool animate);
+    // Jumps a running animation to its end.
+    void CompleteAnimation();
 
     const CConfigDailyReward* Config() const { return config; }
     bool IsOwned() const { return owned; }
+    // Where the glow ends once the animation is over.
     bool IsGlowing() const { return glowing; }
+    bool IsAnimating() const { return animation.IsActive(); }
     const Platform::CTransform* ParticleSource() const;
 
 private:
+    void RepaintOwned(bool animate);
+    void RepaintGlow(bool animate);
+
+    Platform::CTweenHandle animation;
     const CMenuDailyRewards* parentMenu = nullptr;
     const CConfigDailyReward* config = nullptr;
     bool owned = false;

@@ -107,6 +107,7 @@ void CMenuShopCurrencyPackForAd::RepaintButton(bool soldOut)
     adIcon.SetColor(tint);
     buttonText.SetColor(tint);
     buttonImage.SetColor(tint);
+    buttonImage.SetMaterial(soldOut ? nullptr : waveMaterial);
     if (button != nullptr && button->Button() != nullptr)
         button->Button()->SetInteractable(!soldOut);
 }

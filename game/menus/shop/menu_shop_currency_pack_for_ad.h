@@ -7,6 +7,7 @@
 #include "game/model/config/currency.h"
 #include "game/model/player_data/player_data_enums.h"
 #include "platform/object/component.h"
+#include "platform/ui/ui_material.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
@@ -46,6 +47,8 @@ public:
     VelmoEngine::CUiText buttonText;
     Platform::CRectTransform* buttonTextRect = nullptr;
     Platform::CObject* markerHolder = nullptr;
+    // The button's look while it can be pressed.
+    Platform::CUiMaterialRef waveMaterial;
 
     void Init(CMenuShop& menu);
     void Repaint();

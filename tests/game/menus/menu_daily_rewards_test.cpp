@@ -3,7 +3,10 @@
 #include "game/interface/buttons/on_click_action_button.h"
 #include "game/menus/daily_rewards/menu_daily_rewards_highlight.h"
 #include "game/menus/daily_rewards/menu_daily_rewards_template.h"
+#include "platform/object/object.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/clickable.h"
+#include "platform/ui/image.h"
 #include "tests/game/menus/menus_clock.h"
 #include "tests/game/menus/menus_rig.h"
 
@@ -53,6 +56,35 @@ protected:
         ASSERT_FALSE(data.Units().CanAddUnit(room + 1, false));
     }
 
+    // Frames until the scaled clock has run the given seconds.
+    void Run(double seconds) { Steps(static_cast<int>(seconds / kFrameSeconds + 0.5)); }
+    static float HighlightX(const CMenuDailyRewards& menu)
+    {
+        return menu.highlight->Object().Transform().LocalPosition().x;
+    }
+    // How the calendar looks once the claim of day 1 has played out.
+    static void ExpectDayOneClaimShown(const CMenuDailyRewards& menu, float restX)
+    {
+        EXPECT_FALSE(menu.IsAnimating());
+        const CMenuDailyRewardsTemplate& claimed = *menu.Templates()[0];
+        for (int i = 0; i < 4; ++i)
+        {
+            EXPECT_NEAR(claimed.leafBg.Color()[i], claimed.leafOwnedColor[i], 1e-4f);
+            EXPECT_NEAR(claimed.day.Color()[i], claimed.leafOwnedColor[i], 1e-4f);
+        }
+        EXPECT_FLOAT_EQ(claimed.alreadyOwnedCg->Alpha(), 1.0f);
+        EXPECT_FALSE(claimed.IsGlowing());
+        EXPECT_FLOAT_EQ(claimed.leafGlow.Color().a, 0.0f);
+        const CMenuDailyRewardsTemplate& next = *menu.Templates()[1];
+        EXPECT_TRUE(next.IsGlowing());
+        EXPECT_TRUE(next.leafGlow.Image()->Enabled());
+        EXPECT_FLOAT_EQ(next.leafGlow.Color().a, 1.0f);
+        EXPECT_EQ(menu.highlight->day.Text(), "Day 2");
+        EXPECT_FLOAT_EQ(HighlightX(menu), restX) << "the highlight is back in place";
+        EXPECT_FLOAT_EQ(menu.highlight->ownedCg->Alpha(), 0.0f) << "the next day is not stamped";
+        EXPECT_FLOAT_EQ(menu.comeBackTomorrowText.Color().a, 1.0f);
+    }
+
     CMenusClock clock;
     std::vector<std::string> refusals;
 };
@@ -93,6 +125,62 @@ TEST_F(MenuDailyRewardsTest, ADayClaimedOnDayDIsNotOfferedAgainBeforeDayDPlusOne
     Open();
     EXPECT_EQ(menu.ActiveReward(), EDailyReward::Day2);
     EXPECT_TRUE(menu.AreButtonsShown());
+}
+
+TEST_F(MenuDailyRewardsTest, AClaimStampsTheDaySlidesTheHighlightOnAndMovesTheGlowOverTime)
+{
+    CMenuDailyRewards& menu = Open();
+    const float restX = HighlightX(menu);
+    const CMenuDailyRewardsTemplate& claimed = *menu.Templates()[0];
+    const CMenuDailyRewardsTemplate& next = *menu.Templates()[1];
+    EXPECT_FALSE(menu.IsAnimating());
+    EXPECT_FALSE(next.IsGlowing());
+
+    Press(menu.claimButton);
+    EXPECT_TRUE(menu.IsAnimating());
+    EXPECT_FLOAT_EQ(menu.comeBackTomorrowText.Color().a, 0.0f) << "the come-back text fades in";
+    Run(0.25);
+    for (const float alpha : {claimed.alreadyOwnedCg->Alpha(), menu.highlight->ownedCg->Alpha(),
+                              menu.comeBackTomorrowText.Color().a, claimed.leafGlow.Color().a})
+    {
+        EXPECT_GT(alpha, 0.0f);
+        EXPECT_LT(alpha, 1.0f);
+    }
+    EXPECT_FLOAT_EQ(next.leafGlow.Color().a, 0.0f) << "the next day's glow waits a second";
+    EXPECT_FLOAT_EQ(HighlightX(menu), restX) << "the stamp comes first";
+
+    Run(0.5);
+    EXPECT_LT(HighlightX(menu), restX) << "then the highlight slides out to the left";
+    EXPECT_EQ(menu.highlight->day.Text(), "Day 1");
+    Run(0.5);
+    EXPECT_GT(HighlightX(menu), restX) << "and comes back from the right";
+    EXPECT_EQ(menu.highlight->day.Text(), "Day 2");
+    EXPECT_GT(next.leafGlow.Color().a, 0.0f);
+
+    Run(0.6);
+    EXPECT_TRUE(menu.IsActive()) << "everything is over before the menu closes itself";
+    ExpectDayOneClaimShown(menu, restX);
+}
+
+TEST_F(MenuDailyRewardsTest, ClosedMidClaimTheCalendarShowsTheClaimDoneAndNothingRunsOn)
+{
+    CMenuDailyRewards& menu = Open();
+    const float restX = HighlightX(menu);
+    Press(menu.claimButton);
+    Run(0.8);
+    ASSERT_TRUE(menu.IsAnimating());
+    Close();
+    EXPECT_FALSE(menu.IsActive());
+    ExpectDayOneClaimShown(menu, restX);
+    Run(2.0);
+    EXPECT_FLOAT_EQ(HighlightX(menu), restX) << "no slide left to move it";
+
+    Open();
+    EXPECT_FALSE(menu.highlight->IsAnimating()) << "an opening paints the days without animating";
+    for (const CMenuDailyRewardsTemplate* tile : menu.Templates())
+        EXPECT_FALSE(tile->IsAnimating());
+    EXPECT_TRUE(menu.Templates()[1]->IsGlowing());
+    EXPECT_FLOAT_EQ(menu.Templates()[1]->leafGlow.Color().a, 1.0f);
 }
 
 TEST_F(MenuDailyRewardsTest, TheDoubleClaimPaysTwiceAfterTheAdAndAFailedAdNothing)

@@ -2,9 +2,15 @@
 
 #include "game/interface/buttons/on_click_action_button.h"
 #include "game/interface/widgets/ui_coins.h"
+#include "game/menus/shop/menu_shop_coins.h"
 #include "game/menus/shop/menu_shop_currency_pack_for_ad.h"
+#include "game/menus/shop/menu_shop_currency_packs.h"
 #include "game/menus/shop/menu_shop_lock_graphic.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/clickable.h"
+#include "platform/ui/layout_element.h"
+#include "platform/ui/linear_layout_group.h"
+#include "platform/ui/scroll_rect.h"
 #include "tests/game/menus/menus_clock.h"
 #include "tests/game/menus/menus_rig.h"
 
@@ -81,6 +87,8 @@ TEST_F(MenuShopTest, ANewPlayerSeesBothPacksFreeWithABadgeAndNoAdIcon)
         EXPECT_FALSE(pack.adIcon.Image()->Enabled());
         EXPECT_TRUE(Clickable(pack));
         EXPECT_FALSE(pack.lockGraphic->Object().ActiveSelf());
+        ASSERT_NE(pack.buttonImage.Material(), nullptr) << "a pressable pack waves";
+        EXPECT_EQ(pack.buttonImage.Material()->Name(), "Wave");
     }
 }
 
@@ -110,6 +118,7 @@ TEST_F(MenuShopTest, APackIsFreeOnceThenTakenForTwoAdsADayAndThenStaysShut)
     }
     EXPECT_FALSE(Clickable(pack));
     EXPECT_EQ(pack.buttonImage.Color().a, CMenuShopCurrencyPackForAd::kGreyedOutColor.a);
+    EXPECT_EQ(pack.buttonImage.Material(), nullptr);
     EXPECT_TRUE(pack.lockGraphic->Object().ActiveSelf());
     EXPECT_EQ(pack.lockGraphic->infoText.Text(), "Come back tomorrow!");
 
@@ -123,6 +132,72 @@ TEST_F(MenuShopTest, APackIsFreeOnceThenTakenForTwoAdsADayAndThenStaysShut)
     EXPECT_EQ(ads.sources.size(), 2u);
     EXPECT_EQ(Coins(), start + 3 * kCoinsPack);
     EXPECT_NE(Pack(EShopItem::SmallCrystalPack).Marker(), nullptr) << "the other pack keeps its free claim";
+}
+
+TEST_F(MenuShopTest, TheListIsTheCoinEntryThenAGroupEntryEachSettingUpAndRepaintingItsPacks)
+{
+    CMenuShop* shop = Open();
+    ASSERT_NE(shop, nullptr);
+    ASSERT_EQ(shop->Items().size(), 2u);
+    auto* coins = dynamic_cast<CMenuShopCoins*>(shop->Items()[0]);
+    auto* group = dynamic_cast<CMenuShopCurrencyPacks*>(shop->Items()[1]);
+    ASSERT_NE(coins, nullptr);
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(coins->coinsPackForAd, &Pack(EShopItem::SmallCoinsPack));
+    ASSERT_EQ(group->currencyPacks.size(), 1u);
+    EXPECT_EQ(group->currencyPacks[0], &Pack(EShopItem::SmallCrystalPack));
+
+    // A hidden entry is neither drawn nor laid out, and an opening leaves its packs as they were.
+    group->SetActive(false);
+    EXPECT_FALSE(group->IsActive());
+    EXPECT_EQ(group->Object().GetComponent<Platform::CCanvasGroup>()->Alpha(), 0.0f);
+    EXPECT_TRUE(group->Object().GetComponent<Platform::CLayoutElement>()->IgnoreLayout());
+    data.Ads()[EAdSourceRewarded::SmallCrystalsPack].SetRewardIsTaken();
+    data.Ads()[EAdSourceRewarded::SmallCoinsPack].SetRewardIsTaken();
+    Reopen();
+    EXPECT_EQ(Label(Pack(EShopItem::SmallCoinsPack)), "0/2");
+    EXPECT_EQ(Label(Pack(EShopItem::SmallCrystalPack)), "FREE");
+
+    group->SetActive(true);
+    EXPECT_EQ(group->Object().GetComponent<Platform::CCanvasGroup>()->Alpha(), 1.0f);
+    EXPECT_FALSE(group->Object().GetComponent<Platform::CLayoutElement>()->IgnoreLayout());
+    Reopen();
+    EXPECT_EQ(Label(Pack(EShopItem::SmallCrystalPack)), "0/2");
+}
+
+TEST_F(MenuShopTest, TheScrolledContentIsAsTallAsTheShownEntriesAndTheirGaps)
+{
+    CMenuShop* shop = Open();
+    ASSERT_NE(shop, nullptr);
+    ASSERT_NE(shop->scrollRect, nullptr);
+    ASSERT_NE(shop->layoutGroup, nullptr);
+    Platform::CRectTransform& content = Platform::CRectTransform::Of(shop->layoutGroup->Object());
+    EXPECT_EQ(shop->scrollRect->Content(), &content);
+    shop->layoutGroup->SetPadding({.Top = 12.0f, .Bottom = 8.0f});
+    const float width = content.SizeDelta().x;
+    const float spacing = shop->layoutGroup->Spacing();
+    const float coins = shop->Items()[0]->RectTransform()->Size().y;
+    const float packs = shop->Items()[1]->RectTransform()->Size().y;
+    ASSERT_GT(spacing, 0.0f);
+
+    const struct
+    {
+        bool Coins;
+        bool Packs;
+        float Height;
+    } cases[] = {{true, true, 20.0f + coins + spacing + packs},
+                 {false, true, 20.0f + packs},
+                 {true, false, 20.0f + coins},
+                 {false, false, 20.0f}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.Coins << c.Packs);
+        shop->Items()[0]->SetActive(c.Coins);
+        shop->Items()[1]->SetActive(c.Packs);
+        Reopen();
+        EXPECT_FLOAT_EQ(content.SizeDelta().y, c.Height);
+        EXPECT_FLOAT_EQ(content.SizeDelta().x, width) << "the width is kept";
+    }
 }
 
 TEST_F(MenuShopTest, AFailedAdPaysNothingAndThePackCanBePressedAgain)

@@ -77,6 +77,20 @@ TEST_F(LayoutGroupTest, ColumnRunsTopDownAndCanFillTheWidth)
     ExpectRect(*children[1], {{-150.0f, 145.0f}, {150.0f, 195.0f}});
 }
 
+TEST_F(LayoutGroupTest, AnIgnoredChildKeepsItsPlaceAndTakesNoRoom)
+{
+    auto& column = MakeGroup<Platform::CVerticalLayoutGroup>(
+        {300.0f, 600.0f}, {{100.0f, 100.0f}, {100.0f, 50.0f}, {100.0f, 80.0f}});
+    column.SetSpacing(10.0f);
+    harness.Frame();
+    const SRect ignoredPlace = children[1]->CanvasRect();
+    children[1]->Object().AddComponent<Platform::CLayoutElement>()->SetIgnoreLayout(true);
+    harness.Frame();
+    ExpectRect(*children[1], ignoredPlace);
+    ExpectRect(*children[2], {{-150.0f, 110.0f}, {-50.0f, 190.0f}});
+    EXPECT_FLOAT_EQ(column.Sizes(1).Preferred, 100.0f + 10.0f + 80.0f);
+}
+
 TEST_F(LayoutGroupTest, GridFillsRowsFromTheUpperLeft)
 {
     auto& grid =
