@@ -38,6 +38,7 @@
 #include "game/interface/inventory/menu_arena_inventory_item.h"
 #include "game/interface/inventory/menu_arena_inventory_row.h"
 #include "game/interface/inventory/menu_arena_inventory_unit.h"
+#include "game/interface/layout_field_helpers.h"
 #include "game/interface/menu_arena.h"
 #include "game/interface/menu_try_close_on_click.h"
 #include "game/interface/particles/sheet_particle_layout_binders.h"
@@ -81,6 +82,10 @@ namespace Pexora
 {
 namespace
 {
+using LayoutFields::Image;
+using LayoutFields::Rect;
+using LayoutFields::Text;
+using LayoutFields::Transform;
 using VelmoEngine::CLayoutComponentRegistry;
 using VelmoEngine::CLayoutFields;
 
@@ -183,33 +188,11 @@ const char* const kTypes[] = {"CMenuArena",
                               "CMenuUnlockedUnitReward",
                               "CUiStatisticIncrease"};
 
-// An image wrapper over the image of the node the field names.
-void Image(const CLayoutFields& f, std::string_view key, VelmoEngine::CUiImage& out)
-{
-    Platform::CImage* image = nullptr;
-    f.Component(key, image);
-    if (image != nullptr)
-        out.Init(image);
-}
-
-void Text(const CLayoutFields& f, std::string_view key, VelmoEngine::CUiText& out)
-{
-    Platform::CText* text = nullptr;
-    f.Component(key, text);
-    out.SetTextElement(text);
-}
-
 // Every image on and below the node the field names.
 void Images(const CLayoutFields& f, std::string_view key, std::vector<Platform::CImage*>& out)
 {
     if (Platform::CObject* node = f.Node(key))
         node->GetComponentsInChildren(out, true);
-}
-
-void Rect(const CLayoutFields& f, std::string_view key, Platform::CRectTransform*& out)
-{
-    if (Platform::CObject* node = f.Node(key, true))
-        out = &Platform::CRectTransform::Of(*node);
 }
 
 void BindCurrency(const CLayoutFields& f, ECurrency& out)
@@ -228,12 +211,6 @@ void BindStatistic(CUiStatistic& c, const CLayoutFields& f)
     Statistic(f, c.type);
     Image(f, "icon", c.icon);
     f.Component("label", c.label);
-}
-
-void Transform(const CLayoutFields& f, std::string_view key, Platform::CTransform*& out)
-{
-    if (Platform::CObject* node = f.Node(key))
-        out = &node->Transform();
 }
 
 // The sprites by name, in index order.

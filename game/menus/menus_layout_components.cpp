@@ -5,16 +5,16 @@
 #include "engine/presentation/layout/layout_component_registry.h"
 #include "engine/presentation/layout/layout_fields.h"
 #include "engine/presentation/tweens/tweener.h"
-#include "engine/presentation/widgets/multi_image_base.h"
 #include "game/interface/interface_layout_components.h"
+#include "game/interface/layout_field_helpers.h"
 #include "game/menus/collections/collections_layout_components.h"
 #include "game/menus/daily_challenges/menu_daily_challenges.h"
 #include "game/menus/daily_challenges/menu_daily_challenges_template.h"
 #include "game/menus/main_panel/menu_main_panel.h"
 #include "game/menus/main_panel/menu_main_panel_buttons.h"
-#include "game/menus/treasure_hunt/treasure_hunt_layout_components.h"
 #include "game/menus/reward_menus_layout_components.h"
 #include "game/menus/tray_popups_layout_components.h"
+#include "game/menus/treasure_hunt/treasure_hunt_layout_components.h"
 #include "game/menus/world/menu_world.h"
 #include "game/menus/world/menu_world_button_play.h"
 #include "game/menus/world/menu_world_level_progression.h"
@@ -25,52 +25,21 @@
 #include "platform/ui/linear_layout_group.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
-#include "platform/ui_render/placeholder_sprites.h"
 
 namespace Pexora
 {
 namespace
 {
+using LayoutFields::Image;
+using LayoutFields::Text;
 using VelmoEngine::CLayoutComponentRegistry;
 using VelmoEngine::CLayoutFields;
 
 constexpr float kLongestStripWidth = 10000.0f;  // [Units: canvas units]
 
-void Text(const CLayoutFields& f, std::string_view key, VelmoEngine::CUiText& out)
-{
-    Platform::CText* text = nullptr;
-    f.Component(key, text);
-    out.SetTextElement(text);
-}
-
-void Image(const CLayoutFields& f, std::string_view key, VelmoEngine::CUiImage& out)
-{
-    Platform::CImage* image = nullptr;
-    f.Component(key, image);
-    if (image != nullptr)
-        out.Init(image);
-}
-
 void RequiredNode(const CLayoutFields& f, std::string_view key, Platform::CObject*& out)
 {
     out = f.Node(key, true);
-}
-
-void BindMultiImage(VelmoEngine::CMultiImageBase& image, const CLayoutFields& f)
-{
-    const nlohmann::json* names = f.Raw("sprites");
-    if (names == nullptr || !names->is_array() || names->empty())
-        f.Fail("\"sprites\" must be a list of sprite names");
-    std::vector<uint32_t> sprites;
-    for (const nlohmann::json& name : *names)
-    {
-        const std::optional<uint32_t> sprite =
-            name.is_string() ? Platform::FindPlaceholderSprite(name.get<std::string>()) : std::nullopt;
-        if (!sprite)
-            f.Fail(Platform::Format("no sprite is named {0}", name.dump()));
-        sprites.push_back(*sprite);
-    }
-    image.SetSprites(std::move(sprites));
 }
 
 void BindNameTag(CMenuWorldNameTag& tag, const CLayoutFields& f)
@@ -165,8 +134,7 @@ void RegisterMainPanelButton(const char* type)
     CLayoutComponentRegistry::Register<TButton>(type, BindMainPanelButton);
 }
 
-const char* const kTypes[] = {"CMultiImageBase",
-                              "CMenuWorld",
+const char* const kTypes[] = {"CMenuWorld",
                               "CMenuWorldButtonPlay",
                               "CMenuWorldNameTag",
                               "CMenuWorldLevelProgression",
@@ -183,7 +151,6 @@ const char* const kTypes[] = {"CMultiImageBase",
 
 void RegisterMenusLayoutComponents()
 {
-    CLayoutComponentRegistry::Register<VelmoEngine::CMultiImageBase>("CMultiImageBase", BindMultiImage);
     CLayoutComponentRegistry::Register<CMenuWorld>("CMenuWorld", BindMenuPexora);
     CLayoutComponentRegistry::Register<CMenuWorldButtonPlay>(
         "CMenuWorldButtonPlay",

@@ -13,6 +13,7 @@
 #include "game/interface/bonus_income/menu_bonus_income_reward_visual.h"
 #include "game/interface/buttons/on_click_action_button.h"
 #include "game/interface/interface_layout_components.h"
+#include "game/interface/layout_field_helpers.h"
 #include "game/interface/support_pack/menu_support_pack.h"
 #include "game/interface/support_pack/menu_support_pack_ad_button.h"
 #include "game/interface/support_pack/menu_support_pack_crystals_button.h"
@@ -30,6 +31,8 @@ namespace Pexora
 {
 namespace
 {
+using LayoutFields::Image;
+using LayoutFields::Text;
 using VelmoEngine::CLayoutComponentRegistry;
 using VelmoEngine::CLayoutFields;
 
@@ -43,21 +46,6 @@ const char* const kTypes[] = {"CMenuSupportPack",
                               "CMenuBonusIncome",
                               "CMenuBonusIncomeClaimButton",
                               "CMenuBonusIncomeRewardVisual"};
-
-void Text(const CLayoutFields& f, std::string_view key, VelmoEngine::CUiText& out)
-{
-    Platform::CText* text = nullptr;
-    f.Component(key, text);
-    out.SetTextElement(text);
-}
-
-void Image(const CLayoutFields& f, std::string_view key, VelmoEngine::CUiImage& out)
-{
-    Platform::CImage* image = nullptr;
-    f.Component(key, image);
-    if (image != nullptr)
-        out.Init(image);
-}
 
 // The ad icon and the label that makes room for it.
 void AdClaimLook(const CLayoutFields& f, CAdClaimLook& look, VelmoEngine::CUiText& text)

@@ -4,6 +4,7 @@
 #include "engine/presentation/layout/layout_fields.h"
 #include "game/interface/buttons/on_click_action_button.h"
 #include "game/interface/interface_layout_components.h"
+#include "game/interface/layout_field_helpers.h"
 #include "game/interface/widgets/ui_coins.h"
 #include "game/interface/widgets/ui_unit.h"
 #include "game/menus/treasure_hunt/menu_treasure_hunt.h"
@@ -20,15 +21,9 @@ namespace Pexora
 {
 namespace
 {
+using LayoutFields::Text;
 using VelmoEngine::CLayoutComponentRegistry;
 using VelmoEngine::CLayoutFields;
-
-void Text(const CLayoutFields& f, std::string_view key, VelmoEngine::CUiText& out)
-{
-    Platform::CText* text = nullptr;
-    f.Component(key, text);
-    out.SetTextElement(text);
-}
 
 void BindMenu(CMenuTreasureHunt& menu, const CLayoutFields& f)
 {
