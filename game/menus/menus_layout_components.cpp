@@ -5,6 +5,7 @@
 #include "engine/presentation/layout/layout_component_registry.h"
 #include "engine/presentation/layout/layout_fields.h"
 #include "engine/presentation/tweens/tweener.h"
+#include "engine/presentation/widgets/multi_image_base.h"
 #include "game/interface/interface_layout_components.h"
 #include "game/interface/layout_field_helpers.h"
 #include "game/menus/collections/collections_layout_components.h"
