@@ -117,7 +117,7 @@ void CAutoplay::Arrange()
     }
     CArenaGridElement* from = nullptr;
     CArenaGridElement* to = nullptr;
-    if (FindMerge(from, to))
+    if (!boardRefused && FindMerge(from, to))
     {
         StartDrag(*from, *to);
         return;
@@ -125,7 +125,11 @@ void CAutoplay::Arrange()
     current = SAutoplayBattle{};
     current.Level = arena.Services().PlayerData().Progress().Level();
     if (arena.LevelController().TryStartBattle())
+    {
         step = EStep::Battle;
+        refusedSince = -1.0;
+        boardRefused = false;
+    }
 }
 
 bool CAutoplay::TryBuyUnit()
@@ -192,6 +196,12 @@ void CAutoplay::UpdateDrag()
     switch (step)
     {
         case EStep::DragPress:
+            if (!arena.Grid().IsMovementActive())
+            {
+                OnDragRefused();
+                break;
+            }
+            refusedSince = -1.0;
             // The tap has reached the cell; the unit now follows the pointer.
             input.MovePointer(ScreenPoint(dragTo));
             dragFrames = kDragFrames;
@@ -207,6 +217,16 @@ void CAutoplay::UpdateDrag()
             step = EStep::Arrange;
             break;
     }
+}
+
+void CAutoplay::OnDragRefused()
+{
+    input.ReleaseButton(kLeftButton, ScreenPoint(dragFrom));
+    step = EStep::DragRelease;
+    const double now = arena.World().Clock().Time();
+    if (refusedSince < 0.0)
+        refusedSince = now;
+    boardRefused = now - refusedSince >= kBoardRefusedSeconds;
 }
 
 bool CAutoplay::IsWheelOpen() const

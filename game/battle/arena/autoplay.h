@@ -46,6 +46,9 @@ public:
     // A running battle is the game's work, not the player's, so it may take longer; one that goes on
     // past this has stopped ending. [Units: s]
     static constexpr double kStuckBattleSeconds = 600.0;
+    // Game time the interface may keep taking the drags' presses (a curtain passing over the board)
+    // before the board is fought as it stands (the tutorial lets only its element be touched). [Units: s]
+    static constexpr double kBoardRefusedSeconds = 3.0;
 
     // All must outlive the player; the input source is the one the arena's input controller reads.
     CAutoplay(CArena& arena, CCameraController& camera, Platform::CScriptedInputSource& input,
@@ -82,6 +85,8 @@ private:
     bool FindMerge(CArenaGridElement*& from, CArenaGridElement*& to) const;
     void StartDrag(const CArenaGridElement& from, const CArenaGridElement& to);
     void UpdateDrag();
+    // The interface took the drag's press: it is released, and tried again until kBoardRefusedSeconds.
+    void OnDragRefused();
     // A wheel is open and waits for the player.
     bool IsWheelOpen() const;
     void Collect();
@@ -96,6 +101,8 @@ private:
     glm::vec3 dragFrom{0.0f};
     glm::vec3 dragTo{0.0f};
     int dragFrames = 0;
+    double refusedSince = -1.0;   // game time of the first of the running refusals, or -1
+    bool boardRefused = false;    // no more drags until the next battle starts
     double lastActionTime = 0.0;  // game time of the last step taken
     SAutoplayBattle current;
     std::vector<SAutoplayBattle> battles;
