@@ -8,7 +8,6 @@
 #include "game/model/audio/audio_controller.h"
 #include "game/model/config/config_data_loader.h"
 #include "game/model/config/resources.h"
-#include "game/model/input/layer.h"
 #include "game/model/systems/scene_manager.h"
 #include "game/root/ads_banner_area.h"
 #include "game/root/config_data_validator.h"
@@ -52,7 +51,6 @@ void CBaseGame::Init()
         return;
     }
     // A broken layout stops the start as broken config data does; the library logged it already.
-    VelmoEngine::CLayoutLibrary::SetObjectLayer(CLayer::UI);
     if (std::optional<std::string> layoutError = VelmoEngine::CLayoutLibrary::LoadAll())
     {
         loadError = std::move(*layoutError);

@@ -1,6 +1,5 @@
 #include "game/root/game_content.h"
 
-#include "engine/foundation/core/extension.h"
 #include "engine/presentation/particles/ui_sheet_particle_module.h"
 #include "engine/presentation/post_process/post_process_controller.h"
 #include "game/interface/interface_layout_components.h"
@@ -158,9 +157,7 @@ void BuildGameController(Platform::CObject& root)
     Platform::CObject* menus = root.World().Instantiate(kMenusLayout, &root);
     menus->AddComponent<CMenuManager>()->menusPrefabs = GameMenuTemplates();
     root.World().Instantiate(kGameScreenLayout, &root);
-    // On the interface layer, a tap on the drawer counts as one on the interface and leaves it open.
-    if (Platform::CObject* drawer = root.World().Instantiate("Hud/ArenaInventory", &root))
-        VelmoEngine::CExtension::SetLayerRecursively(*drawer, CLayer::UI);
+    root.World().Instantiate("Hud/ArenaInventory", &root);
     CInputController* input = AddChild<CInputController>(root, "InputController");
     AddChild<CInputCollisionDetection>(input->Object(), "CollisionDetection");
     CCameraController& camera = BuildCameraRig(root);

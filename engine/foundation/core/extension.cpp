@@ -13,13 +13,6 @@ void CExtension::SetActiveObject(Platform::CObject* object, bool state)
         object->SetActive(state);
 }
 
-void CExtension::SetLayerRecursively(Platform::CObject& object, int layer)
-{
-    object.SetLayer(layer);
-    for (Platform::CObject* child : object.Children())
-        SetLayerRecursively(*child, layer);
-}
-
 void CExtension::SetActiveBehaviour(Platform::CComponent* component, bool state)
 {
     if (component != nullptr && component->Enabled() != state)

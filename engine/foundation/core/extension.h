@@ -26,7 +26,5 @@ public:
     // when there is no canvas above it.
     static Platform::CCanvas* GetRootCanvas(const Platform::CComponent& component);
     static float ToFloat(bool value) { return value ? 1.0f : 0.0f; }
-    // Puts the object and everything below it on the layer.
-    static void SetLayerRecursively(Platform::CObject& object, int layer);
 };
 }  // namespace VelmoEngine

@@ -4,6 +4,7 @@
 #include <set>
 #include <vector>
 
+#include "engine/presentation/layout/interface_layer.h"
 #include "engine/presentation/layout/layout_builtins.h"
 #include "engine/presentation/layout/layout_component_registry.h"
 #include "engine/presentation/layout/layout_error.h"
@@ -101,6 +102,7 @@ private:
         if (m_root != nullptr)
         {
             object = parent == nullptr ? m_root : &m_root->World().CreateObject(name, parent);
+            object->SetLayer(kInterfaceLayer);
             if (parent == nullptr)
             {
                 object->SetActive(false);

@@ -28,9 +28,10 @@ public:
     static std::shared_ptr<const CLayout> Parse(std::string file, std::string_view text);
 
     const std::string& File() const { return m_file; }
-    // Fills the object with the root node's tree: every object first, then the engine's components
-    // node by node, then the game components (made, bound, then attached, so they see each other and
-    // their settings in OnCreate). The root stays inactive until everything is in place.
+    // Fills the object with the root node's tree, every object on the interface layer: every object
+    // first, then the engine's components node by node, then the game components (made, bound, then
+    // attached, so they see each other and their settings in OnCreate). The root stays inactive until
+    // everything is in place.
     void Build(Platform::CObject& root) const;
 
 private:

@@ -11,16 +11,6 @@ namespace VelmoEngine
 {
 namespace
 {
-void SetLayerOfTree(Platform::CObject& object, int layer)
-{
-    object.SetLayer(layer);
-    for (Platform::CObject* child : object.Children())
-        SetLayerOfTree(*child, layer);
-}
-}  // namespace
-
-namespace
-{
 constexpr std::string_view kExtension = ".json";
 }
 
@@ -37,13 +27,6 @@ std::optional<std::string> CLayoutLibrary::LoadAll()
         }
     }
     return std::nullopt;
-}
-
-int CLayoutLibrary::objectLayer = 0;
-
-void CLayoutLibrary::SetObjectLayer(int layer)
-{
-    objectLayer = layer;
 }
 
 std::optional<std::string> CLayoutLibrary::Register(const std::string& file, std::string_view text)
@@ -65,7 +48,6 @@ std::optional<std::string> CLayoutLibrary::Register(const std::string& file, std
                                               try
                                               {
                                                   layout->Build(object);
-                                                  SetLayerOfTree(object, objectLayer);
                                               }
                                               catch (const CLayoutError& e)
                                               {

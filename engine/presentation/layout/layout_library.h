@@ -22,11 +22,5 @@ public:
     static std::optional<std::string> Register(const std::string& file, std::string_view text);
     // "Layouts/Menus/World.json" → "Menus/World".
     static std::string TemplatePath(std::string_view file);
-    // The scene layer every object built from a layout is put on (the game's interface layer, which
-    // tells the scene's pointer test that the interface lies under the pointer); 0 until set.
-    static void SetObjectLayer(int layer);
-
-private:
-    static int objectLayer;
 };
 }  // namespace VelmoEngine

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/foundation/core/extension.h"
 #include "game/battle/units/unit_base.h"
 #include "game/interface/inventory/inventory_pointer.h"
 #include "game/interface/inventory/menu_arena_inventory.h"
@@ -92,7 +91,6 @@ void CMenuArenaInventoryCore::UpdateRows()
                                   &Object());
             break;
         }
-        VelmoEngine::CExtension::SetLayerRecursively(row->Object(), content->Object().Layer());
         for (int column = 0; column < kRowItemCount; ++column)
             if (CMenuArenaInventoryUnit* icon = row->GetItem(column).unit)
                 icon->Init(inventory->Context().Badges);

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "engine/presentation/layout/interface_layer.h"
+
 namespace Pexora
 {
 struct SSceneLayer
@@ -10,10 +12,16 @@ struct SSceneLayer
     int Index;
 };
 
-// The scene's physics layers: the one place that gives their numbers.
+// The scene's physics layers: the one place that gives their numbers (the interface's is the one the
+// engine builds layouts on).
 inline constexpr SSceneLayer kSceneLayers[] = {
-    {"Default", 0}, {"TransparentFX", 1}, {"Ignore Raycast", 2}, {"Water", 4},
-    {"UI", 5},      {"Unit", 8},          {"Grid", 9},
+    {"Default", 0},
+    {"TransparentFX", 1},
+    {"Ignore Raycast", 2},
+    {"Water", 4},
+    {"UI", VelmoEngine::kInterfaceLayer},
+    {"Unit", 8},
+    {"Grid", 9},
 };
 
 // The layer of that name, or -1 when the scene has none.

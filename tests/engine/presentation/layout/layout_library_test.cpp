@@ -54,20 +54,4 @@ TEST_F(LayoutLibraryTest, FirstBadLayoutStopsTheLoadWithItsFileAndNode)
     EXPECT_FALSE(Platform::CTemplateRegistry::Has("Menus/World"));
     EXPECT_EQ(log.Lines(Platform::ELogLevel::Error).size(), 1u);
 }
-
-// Interface objects tell the scene's pointer test that the interface lies under the pointer by their layer.
-TEST_F(LayoutLibraryTest, EveryBuiltObjectStandsOnTheLayerSet)
-{
-    constexpr int kInterfaceLayer = 5;
-    Write("Layouts/Menus/World.json", R"({"root": {"name": "World", "children": [{"name": "Play"}]}})");
-    VelmoEngine::CLayoutLibrary::SetObjectLayer(kInterfaceLayer);
-    ASSERT_FALSE(VelmoEngine::CLayoutLibrary::LoadAll());
-    Platform::CWorld world;
-    Platform::CObject& root = world.CreateObject("World");
-    (*Platform::CTemplateRegistry::Find("Menus/World"))(root);
-    VelmoEngine::CLayoutLibrary::SetObjectLayer(0);
-    ASSERT_NE(root.FindChild("Play"), nullptr);
-    EXPECT_EQ(root.Layer(), kInterfaceLayer);
-    EXPECT_EQ(root.FindChild("Play")->Layer(), kInterfaceLayer);
-}
 }  // namespace

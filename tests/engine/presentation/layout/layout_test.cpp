@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
+#include "engine/presentation/layout/interface_layer.h"
 #include "engine/presentation/layout/layout_builtins.h"
 #include "engine/presentation/layout/layout_component_registry.h"
 #include "engine/presentation/layout/layout_error.h"
@@ -192,6 +195,34 @@ TEST_F(LayoutTest, GoodLayoutBuildsItsTreeAndBindsGameComponentsByName)
     EXPECT_EQ(part->sibling, label->GetComponent<CFakeMenuPart>());
     EXPECT_EQ(part->sibling->poolSize, 10);
     Platform::CTemplateRegistry::Unregister("Menus/Test");
+}
+
+// The world's pointer tests count only the interface layer as the interface, so no built node may lie
+// elsewhere: not the root it was built into, not a deep child, not a row made later into a list.
+TEST_F(LayoutTest, EveryBuiltNodeLiesOnTheInterfaceLayer)
+{
+    const auto layout = CLayout::Parse(kFile, R"({"root": {"name": "Menu",
+        "children": [{"name": "List", "children": [{"name": "Button", "components": [{"type": "image"}],
+                      "children": [{"name": "Label", "components": [{"type": "text", "text": "Play"}]}]}]}]}})");
+    Platform::CObject& root = world.CreateObject("Menu");
+    root.SetLayer(9);
+    layout->Build(root);
+    Platform::CObject& row = world.CreateObject("Row", root.FindChild("List"));
+    layout->Build(row);
+
+    std::vector<std::string> offLayer;
+    size_t nodes = 0;
+    const std::function<void(const Platform::CObject&)> walk = [&](const Platform::CObject& node)
+    {
+        ++nodes;
+        if (node.Layer() != VelmoEngine::kInterfaceLayer)
+            offLayer.push_back(node.Name());
+        for (const Platform::CObject* child : node.Children())
+            walk(*child);
+    };
+    walk(root);
+    EXPECT_EQ(nodes, 8u);
+    EXPECT_EQ(offLayer, std::vector<std::string>{});
 }
 
 TEST_F(LayoutTest, ScrollViewFindsItsContentWhereverItLies)
