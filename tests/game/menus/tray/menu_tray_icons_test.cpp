@@ -49,6 +49,12 @@ protected:
                            .AddComponent<CFakeMenu>(EMenuId::TreasureHunt);
         manager.inGameMenus.push_back(offline);
         manager.inGameMenus.push_back(treasureHunt);
+        // The fakes stand in for the shipped menus of their ids.
+        std::erase_if(manager.menusPrefabs,
+                      [](const VelmoEngine::CMenuReference& menu) {
+                          return menu.MenuId == ToInt(EMenuId::OfflineEarnings) ||
+                                 menu.MenuId == ToInt(EMenuId::TreasureHunt);
+                      });
     }
     CMenuTrayIconsManager& OpenWorldAtLevel(int level)
     {
