@@ -169,7 +169,8 @@ void CAutoplay::OnBattleChanged(bool active)
 
 double CAutoplay::Now() const
 {
-    return game.World().Clock().Time();
+    // Unscaled: a popup that stops the game's clock must not stop the player's, nor its stuck check.
+    return game.World().Clock().UnscaledTime();
 }
 
 int CAutoplay::Coins() const

@@ -47,8 +47,8 @@ public:
     CAutoplay& operator=(const CAutoplay&) = delete;
 
     void Update();
-    // No battle started or ended for kStuckSeconds of game time (kStuckBattleSeconds while one runs):
-    // the game stopped offering the player a next step.
+    // No battle started or ended for kStuckSeconds of unscaled game time (kStuckBattleSeconds while one
+    // runs): the game stopped offering the player a next step.
     bool IsStuck() const;
 
     const std::vector<SAutoplayBattle>& Battles() const { return battles; }
@@ -78,7 +78,7 @@ private:
     CAutoplayPopups popups;
     CAutoplayOffers offers;
     CArena* arena = nullptr;
-    double lastProgressTime = 0.0;  // game time a battle last started or ended
+    double lastProgressTime = 0.0;  // unscaled game time a battle last started or ended
     bool wheelSeen = false;         // the current battle's wheel has opened
     double wheelPressTime = -kWheelRepressSeconds;
     int coinsBeforeWheel = 0;

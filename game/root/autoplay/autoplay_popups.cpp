@@ -12,8 +12,9 @@ namespace Pexora
 struct CAutoplayPopups::SPopup
 {
     EMenuId Menu;
-    const char* Claim;  // null: nothing to take
-    const char* Close;  // null: closed by a tap outside its panel
+    const char* Claim;                // null: nothing to take
+    const char* Close;                // null: closed by a tap outside its panel
+    EMenuId CloseIn = EMenuId::None;  // the menu holding Close, when not the popup itself
 };
 
 bool CAutoplayPopups::Play(double now)
@@ -31,8 +32,9 @@ bool CAutoplayPopups::Play(double now)
         {EMenuId::DailyRewards, kDailyRewardsClaim, kDailyRewardsClaim},
         {EMenuId::OfflineEarnings, kOfflineEarningsClaim, nullptr},
         {EMenuId::TreasureHunt, nullptr, kTreasureHuntExit},
-        {EMenuId::Collection, nullptr, kMainPanelBattle},
-        {EMenuId::Upgrade, nullptr, kMainPanelBattle},
+        // The main panel's tabs stand beside the menus they open.
+        {EMenuId::Collection, nullptr, kMainPanelBattle, EMenuId::MainPanel},
+        {EMenuId::Upgrade, nullptr, kMainPanelBattle, EMenuId::MainPanel},
     }};
     for (const SPopup& popup : kPopups)
     {
@@ -57,9 +59,8 @@ void CAutoplayPopups::Handle(const SPopup& popup, double now)
         claimed = popup.Menu;
         return;
     }
-    // The main panel's tabs stand beside the menus they open.
-    const EMenuId closeOn = popup.Close == AutoplayNodes::kMainPanelBattle ? EMenuId::MainPanel : popup.Menu;
-    if (popup.Close == nullptr || !finger.TryPress(closeOn, popup.Close))
+    const EMenuId closeIn = popup.CloseIn != EMenuId::None ? popup.CloseIn : popup.Menu;
+    if (popup.Close == nullptr || !finger.TryPress(closeIn, popup.Close))
         finger.Tap(screen.EdgePoint());
 }
 }  // namespace Pexora
