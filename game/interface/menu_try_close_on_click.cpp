@@ -1,6 +1,7 @@
 #include "game/interface/menu_try_close_on_click.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <glm/glm.hpp>
 
@@ -25,6 +26,7 @@ void CMenuTryCloseOnClick::StartListening()
     if (input == nullptr || listenedInput.Get() == input)
         return;
     StopListening();
+    pressedWhileListening = false;
     input->AddKeyListener(EInputKey::LeftMouseButton, Listener());
     listenedInput = input;
 }
@@ -55,7 +57,10 @@ bool CMenuTryCloseOnClick::IsPointerOverOwnRect() const
 
 void CMenuTryCloseOnClick::OnLeftButton(EInputKeyState state)
 {
-    if (state != EInputKeyState::Up || IsPointerOverOwnRect())
+    // A release closes only after its press came while open: the tap that opened the menu is not one.
+    if (state == EInputKeyState::Down)
+        pressedWhileListening = true;
+    if (state != EInputKeyState::Up || !std::exchange(pressedWhileListening, false) || IsPointerOverOwnRect())
         return;
     if (parentMenu == nullptr || parentMenu->WaitingForAnimation())
         return;

@@ -47,5 +47,6 @@ private:
     CMenuPexora* parentMenu = nullptr;
     // The controller listened to; it may go before this part at the game's end.
     Platform::CHandle<CInputController> listenedInput;
+    bool pressedWhileListening = false;
 };
 }  // namespace Pexora

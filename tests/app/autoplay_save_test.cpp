@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <functional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "app/application.h"
+#include "engine/presentation/menus/menu_base.h"
 #include "game/battle/arena/arena.h"
 #include "game/battle/arena/arena_controller.h"
 #include "game/battle/arena/arena_level_controller.h"
@@ -105,16 +105,27 @@ protected:
             seen.LevelFought = playerData.Progress().Level();
             return;
         }
-        // The wheel has been closed and the next round arranged from the save: the player has not acted
-        // on it yet.
         // Up until it has paid and closed, whether its reward was claimed or the wheel closed.
-        if (controller->MenuManager()->IsMenuActive(ToInt(EMenuId::ArenaWheel)))
+        CMenuManager& menus = *controller->MenuManager();
+        if (menus.IsMenuActive(ToInt(EMenuId::ArenaWheel)))
             wheelSeen = true;
-        else if (std::exchange(wheelSeen, false))
+        // The next round arranged from the save, in the arena or after a visit of the world map, and its
+        // menu just open: the player has not acted on it yet.
+        else if (wheelSeen && IsArenaMenuOpen(menus))
+        {
+            wheelSeen = false;
             CheckRound(arena, playerData);
+        }
     }
 
 private:
+    static bool IsArenaMenuOpen(CMenuManager& menus)
+    {
+        if (!menus.IsMenuActive(ToInt(EMenuId::Arena)))
+            return false;
+        const auto* menu = menus.GetMenu<VelmoEngine::CMenuBase>(ToInt(EMenuId::Arena));
+        return menu != nullptr && menu->MenuState() == VelmoEngine::EMenuState::Opened;
+    }
     void CheckRound(CArena& arena, const CPlayerDataManager& playerData)
     {
         ++seen.Rounds;

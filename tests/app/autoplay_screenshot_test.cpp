@@ -41,6 +41,16 @@ bool IsOpened(CMenuManager& menus, EMenuId id)
     return menu != nullptr && menu->MenuState() == VelmoEngine::EMenuState::Opened;
 }
 
+// No popup of the world map stands over its menus (the player closes them first).
+bool IsWorldClear(CMenuManager& menus)
+{
+    for (const EMenuId popup : {EMenuId::DailyRewards, EMenuId::OfflineEarnings, EMenuId::TreasureHunt,
+                                EMenuId::Shop, EMenuId::Settings, EMenuId::RateUs})
+        if (menus.IsMenuActive(ToInt(popup)))
+            return false;
+    return true;
+}
+
 // One menu the scripted player passes: when it counts as shown, and the label looked for in it.
 struct SMenuMoment
 {
@@ -114,11 +124,13 @@ TEST_F(AutoplayScreenshotTest, ThePlayerPassesEveryMenuDrawnWithItsLabels)
          [](CMenuManager& menus) { return IsOpened(menus, EMenuId::UnlockedUnit); }},
         {"world map",
          {EMenuId::World, "Play/Label"},
-         [](CMenuManager& menus) { return IsOpened(menus, EMenuId::World); }},
+         [](CMenuManager& menus) { return IsOpened(menus, EMenuId::World) && IsWorldClear(menus); }},
         {"main panel",
          {EMenuId::MainPanel, "Row/Battle/Label"},
-         [](CMenuManager& menus)
-         { return IsOpened(menus, EMenuId::World) && IsOpened(menus, EMenuId::MainPanel); }},
+         [](CMenuManager& menus) {
+             return IsOpened(menus, EMenuId::World) && IsOpened(menus, EMenuId::MainPanel) &&
+                    IsWorldClear(menus);
+         }},
         {"daily challenges",
          {EMenuId::DailyChallenge, "Title"},
          [](CMenuManager& menus) { return IsOpened(menus, EMenuId::DailyChallenge); }},

@@ -11,6 +11,7 @@
 #include "game/model/systems/game_system_manager.h"
 #include "game/root/autoplay/autoplay_nodes.h"
 #include "game/root/game_controller.h"
+#include "platform/ads/ad_sdk.h"
 #include "platform/object/object.h"
 #include "platform/object/world.h"
 
@@ -24,8 +25,12 @@ CAutoplay::CAutoplay(CGameController& gameController, Platform::CScriptedInputSo
       drawer(gameController.ArenaInventory()),
       round(screen, finger, drawer, *gameController.EconomyController(), *gameController.PlayerDataManager()),
       worldMap(*gameController.MenuManager(), screen, finger),
+      popups(*gameController.MenuManager(), screen, finger),
+      offers(screen, finger),
       lastProgressTime(Now())
 {
+    // An ad the player asks for plays to its end at once, so a run does not wait on ads.
+    Platform::CAdSdk::Current().SetAnswerMode(Platform::EAdSdkAnswerMode::Instant);
 }
 
 CAutoplay::~CAutoplay()
@@ -53,9 +58,13 @@ void CAutoplay::Play()
     if (FollowTutorial())
         return;
     const CGameSystemManager& systems = *game.GameSystemManager();
+    const bool inArena = systems.ActiveSystem() == EGameSystemType::Arena && arena != nullptr;
+    // The wheel first: the battle's reward is what it pays, before any popup's.
+    if ((inArena && PlayWheel()) || popups.Play(Now()))
+        return;
     if (systems.ActiveSystem() == EGameSystemType::World && !systems.IsSwitchingTo(EGameSystemType::Arena))
         worldMap.Play();
-    else if (systems.ActiveSystem() == EGameSystemType::Arena && arena != nullptr)
+    else if (inArena)
         PlayArena();
 }
 
@@ -75,7 +84,7 @@ bool CAutoplay::FollowTutorial()
 void CAutoplay::PlayArena()
 {
     CMenuManager& menus = *game.MenuManager();
-    if (PlayWheel() || arena->LevelController().IsBattleActive() || menus.IsOtherMenuProcessing())
+    if (arena->LevelController().IsBattleActive() || menus.IsOtherMenuProcessing())
         return;
     // A popup over the arena (a kind just unlocked) is closed first, as a player would.
     if (menus.IsUnlockedUnitOpen())
@@ -83,7 +92,7 @@ void CAutoplay::PlayArena()
         finger.TryPress(EMenuId::UnlockedUnit, AutoplayNodes::kUnlockedUnitClose);
         return;
     }
-    if (!screen.IsOpen(EMenuId::Arena))
+    if (!screen.IsOpen(EMenuId::Arena) || offers.Play(*arena, Now()))
         return;
     const int level = game.PlayerDataManager()->Progress().Level();
     if (round.Play(*arena))
@@ -151,6 +160,8 @@ void CAutoplay::WatchArena()
 void CAutoplay::OnBattleChanged(bool active)
 {
     lastProgressTime = Now();
+    if (active)
+        offers.OnBattleStarted();
     // At the battle's end, before the units go back to their pools.
     if (!active)
         current.Completeness = arena->LevelController().ComputeCompleteness();
@@ -158,7 +169,8 @@ void CAutoplay::OnBattleChanged(bool active)
 
 double CAutoplay::Now() const
 {
-    return game.World().Clock().Time();
+    // Unscaled: a popup that stops the game's clock must not stop the player's, nor its stuck check.
+    return game.World().Clock().UnscaledTime();
 }
 
 int CAutoplay::Coins() const

@@ -6,6 +6,8 @@
 #include "game/root/autoplay/autoplay_battle.h"
 #include "game/root/autoplay/autoplay_drawer.h"
 #include "game/root/autoplay/autoplay_finger.h"
+#include "game/root/autoplay/autoplay_offers.h"
+#include "game/root/autoplay/autoplay_popups.h"
 #include "game/root/autoplay/autoplay_round.h"
 #include "game/root/autoplay/autoplay_screen.h"
 #include "game/root/autoplay/autoplay_world_map.h"
@@ -24,8 +26,9 @@ class CGameController;
 // presses buttons, found by their layout names, and drags units, all through the input source the
 // mouse uses. While the tutorial highlights something it presses that (or drags onto it); otherwise it
 // plays its rounds in the arena, takes the wheel's free reward (else closes it), closes the
-// unlocked-unit popup, and on the world map visits the daily challenges before pressing Play. Call
-// Update once after every frame.
+// unlocked-unit popup, takes what the other popups and the board's offers give and closes them, and
+// on the world map visits the daily challenges and the shop before pressing Play. Ads it asks for are
+// watched to their end at once. Call Update once after every frame.
 class CAutoplay
 {
 public:
@@ -44,8 +47,8 @@ public:
     CAutoplay& operator=(const CAutoplay&) = delete;
 
     void Update();
-    // No battle started or ended for kStuckSeconds of game time (kStuckBattleSeconds while one runs):
-    // the game stopped offering the player a next step.
+    // No battle started or ended for kStuckSeconds of unscaled game time (kStuckBattleSeconds while one
+    // runs): the game stopped offering the player a next step.
     bool IsStuck() const;
 
     const std::vector<SAutoplayBattle>& Battles() const { return battles; }
@@ -72,8 +75,10 @@ private:
     CAutoplayDrawer drawer;
     CAutoplayRound round;
     CAutoplayWorldMap worldMap;
+    CAutoplayPopups popups;
+    CAutoplayOffers offers;
     CArena* arena = nullptr;
-    double lastProgressTime = 0.0;  // game time a battle last started or ended
+    double lastProgressTime = 0.0;  // unscaled game time a battle last started or ended
     bool wheelSeen = false;         // the current battle's wheel has opened
     double wheelPressTime = -kWheelRepressSeconds;
     int coinsBeforeWheel = 0;

@@ -15,6 +15,16 @@ inline constexpr const char* kUnlockedUnitClose = "Card/Close";
 inline constexpr const char* kWorldPlay = "Play";
 inline constexpr const char* kMainPanelBattle = "Row/Battle";
 inline constexpr const char* kMainPanelDaily = "Row/Daily";
+inline constexpr const char* kMainPanelShop = "Row/Shop";
+inline constexpr const char* kShopCoinsPack = "Items/Coins/Button";
+inline constexpr const char* kShopCrystalsPack = "Items/Crystals/Button";
+inline constexpr const char* kEarnExtraUnitsClaim = "Panel/AdButton";
+inline constexpr const char* kSupportPackClaim = "Panel/AdButton";
+inline constexpr const char* kAntForFreeClaim = "Panel/ClaimButton";
+inline constexpr const char* kBonusIncomeClaim = "Panel/ClaimButton";
+inline constexpr const char* kDailyRewardsClaim = "Panel/Buttons/Claim";
+inline constexpr const char* kOfflineEarningsClaim = "Content/Claim";
+inline constexpr const char* kTreasureHuntExit = "Exit";
 // Below a daily challenge's row.
 inline constexpr const char* kChallengeClaim = "Claim";
 inline constexpr const char* kChallengeAdIcon = "AdIcon";

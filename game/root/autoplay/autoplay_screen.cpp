@@ -64,6 +64,11 @@ glm::vec2 CAutoplayScreen::PointOf(const glm::vec3& world) const
     return {screen.x, screen.y};
 }
 
+glm::vec2 CAutoplayScreen::EdgePoint() const
+{
+    return {1.0f, static_cast<float>(input.ScreenSize().Height) * 0.5f};
+}
+
 bool CAutoplayScreen::IsPressable(Platform::CObject& node)
 {
     if (!node.ActiveInHierarchy())
@@ -76,5 +81,14 @@ bool CAutoplayScreen::IsPressable(Platform::CObject& node)
     hits.clear();
     raycaster->RaycastAll(PointOf(node), hits);
     return !hits.empty() && IsWithin(hits.front(), node);
+}
+
+bool CAutoplayScreen::IsSceneAt(glm::vec2 point)
+{
+    if (raycaster == nullptr)
+        return true;
+    hits.clear();
+    raycaster->RaycastAll(point, hits);
+    return hits.empty();
 }
 }  // namespace Pexora

@@ -38,8 +38,12 @@ public:
     // An interface node's rectangle centre, else a scene object's position through the game camera.
     glm::vec2 PointOf(Platform::CObject& object) const;
     glm::vec2 PointOf(const glm::vec3& world) const;
+    // Halfway down the screen's left edge: outside every popup's panel.
+    glm::vec2 EdgePoint() const;
     // Shown, interactable and the front-most thing under its centre: a press there reaches it.
     bool IsPressable(Platform::CObject& node);
+    // No interface node under the point: a tap there reaches the scene.
+    bool IsSceneAt(glm::vec2 point);
 
 private:
     CMenuManager& menus;

@@ -1,5 +1,7 @@
 #include "game/root/autoplay/autoplay_world_map.h"
 
+#include <array>
+
 #include "game/interface/menu_manager.h"
 #include "game/menus/daily_challenges/menu_daily_challenges.h"
 #include "game/menus/daily_challenges/menu_daily_challenges_template.h"
@@ -20,13 +22,40 @@ void CAutoplayWorldMap::Play()
             finger.TryPress(EMenuId::MainPanel, AutoplayNodes::kMainPanelBattle);
         return;
     }
+    if (menus.IsMenuActive(ToInt(EMenuId::Shop)))
+    {
+        if (!TryClaimShopPack())
+            finger.TryPress(EMenuId::MainPanel, AutoplayNodes::kMainPanelBattle);
+        return;
+    }
     if (!challengesVisited && finger.TryPress(EMenuId::MainPanel, AutoplayNodes::kMainPanelDaily))
     {
         challengesVisited = true;
         return;
     }
+    if (!shopVisited && finger.TryPress(EMenuId::MainPanel, AutoplayNodes::kMainPanelShop))
+    {
+        shopVisited = true;
+        return;
+    }
     if (finger.TryPress(EMenuId::World, AutoplayNodes::kWorldPlay))
+    {
         challengesVisited = false;
+        shopVisited = false;
+        shopPacksTried = 0;
+    }
+}
+
+bool CAutoplayWorldMap::TryClaimShopPack()
+{
+    if (!screen.IsOpen(EMenuId::Shop))
+        return true;  // still opening
+    // Each pack once a visit: one on its wait is not pressable, and one just taken waits.
+    static constexpr std::array kPacks{AutoplayNodes::kShopCoinsPack, AutoplayNodes::kShopCrystalsPack};
+    while (shopPacksTried < kPacks.size())
+        if (finger.TryPress(EMenuId::Shop, kPacks[shopPacksTried++]))
+            return true;
+    return false;
 }
 
 bool CAutoplayWorldMap::TryClaimChallenge()

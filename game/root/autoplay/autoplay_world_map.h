@@ -1,14 +1,16 @@
 #pragma once
 
+#include <cstddef>
+
 namespace Pexora
 {
 class CAutoplayFinger;
 class CAutoplayScreen;
 class CMenuManager;
 
-// The scripted player on the world map: once a visit it looks into the daily challenges through the
-// main panel's tab and claims what is free to claim, goes back through the Battle tab, then presses
-// the world menu's Play button.
+// The scripted player on the world map: once a visit it looks into the daily challenges and then the
+// shop through the main panel's tabs and claims what is free to claim (a shop pack's ad included),
+// goes back through the Battle tab, then presses the world menu's Play button.
 class CAutoplayWorldMap
 {
 public:
@@ -22,10 +24,14 @@ public:
 
 private:
     bool TryClaimChallenge();
+    bool TryClaimShopPack();
 
     CMenuManager& menus;
     CAutoplayScreen& screen;
     CAutoplayFinger& finger;
-    bool challengesVisited = false;  // on this visit of the map
+    // On this visit of the map.
+    bool challengesVisited = false;
+    bool shopVisited = false;
+    size_t shopPacksTried = 0;
 };
 }  // namespace Pexora

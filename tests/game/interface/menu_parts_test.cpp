@@ -112,6 +112,19 @@ TEST_F(MenuPartsTest, ATapOutsideClosesThePopupOnlyOnceItsHintHasFadedIn)
     EXPECT_FALSE(popup->IsActive());
 }
 
+TEST_F(MenuPartsTest, TheReleaseOfTheTapThatOpenedThePopupDoesNotCloseIt)
+{
+    source.PressButton(0, kOutside);
+    world.Step(kFrameSeconds);
+    OpenPopup();
+    Wait(3.0);
+    source.ReleaseButton(0, kOutside);
+    world.Step(kFrameSeconds);
+    EXPECT_TRUE(popup->IsActive());
+    Tap(kOutside);
+    EXPECT_FALSE(popup->IsActive());
+}
+
 TEST_F(MenuPartsTest, ClosingWhileTheHintWaitsEndsTheWaitAndStopsListening)
 {
     OpenPopup();
