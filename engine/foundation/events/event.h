@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <span>
 #include <vector>
 
 #include "engine/foundation/events/action.h"
@@ -14,7 +16,8 @@ namespace VelmoEngine
 // Each listener is registered at most once. Invoke calls a snapshot of the listeners from the
 // last registered to the first, so listeners may add or remove listeners meanwhile: one removed
 // during the walk is still called if not yet reached, one added is first called next time.
-// Invoke allocates nothing once the shared list pool holds a list for this listener type.
+// Invoke allocates nothing: a few listeners are snapshot on the stack, more into a list of the
+// shared list pool, which keeps it for the next time.
 // Main thread only.
 template <typename... Args>
 class CEvent final : public CEventBase
@@ -52,17 +55,34 @@ public:
     // the listeners not yet reached are not called.
     void Invoke(const Args&... args)
     {
-        if (m_listeners.Count() == 0)
+        const size_t count = m_listeners.Count();
+        if (count == 0)
             return;
+        // Most events have a listener or two: their snapshot skips the pool's list.
+        if (count <= kStackSnapshot)
+        {
+            std::array<Listener, kStackSnapshot> snapshot;
+            const std::span<Listener> listeners = std::span(snapshot).first(count);
+            m_listeners.CopyTo(listeners);
+            Call(listeners, args...);
+            return;
+        }
         std::vector<Listener> snapshot = CGenericListsPool<Listener>::GetList();
         m_listeners.CopyTo(snapshot);
-        for (size_t i = snapshot.size(); i-- > 0;)
-            if (snapshot[i])
-                snapshot[i](args...);
+        Call(snapshot, args...);
         CGenericListsPool<Listener>::ReturnAndClearList(std::move(snapshot));
     }
 
 private:
+    static constexpr size_t kStackSnapshot = 4;
+
+    static void Call(std::span<const Listener> snapshot, const Args&... args)
+    {
+        for (size_t i = snapshot.size(); i-- > 0;)
+            if (snapshot[i])
+                snapshot[i](args...);
+    }
+
     CListenerSet<Listener, typename Listener::SHash> m_listeners;
 };
 }  // namespace VelmoEngine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -64,6 +65,15 @@ public:
         for (const std::optional<T>& slot : m_slots)
             if (slot)
                 out.push_back(*slot);
+    }
+
+    // Writes the items in walking order into the first Count() places of out, which holds as many.
+    void CopyTo(std::span<T> out) const
+    {
+        size_t next = 0;
+        for (const std::optional<T>& slot : m_slots)
+            if (slot)
+                out[next++] = *slot;
     }
 
 private:

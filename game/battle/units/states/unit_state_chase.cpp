@@ -17,6 +17,7 @@ void CUnitStateChase::Start()
     CUnitStateBase::Start();
     target = nullptr;
     soundTime = 0.0f;
+    sampledGoal = {};
     UpdateTarget();
     if (target)
         PlayAnimation(EUnitAnimation::Move);
@@ -67,9 +68,14 @@ void CUnitStateChase::UpdateTarget()
     const float distance = glm::length(toEnemy);
     const glm::vec3 direction = distance > 0.0f ? toEnemy / distance : glm::vec3(0.0f);
     const glm::vec3 goal = own + direction * (distance - enemy->Blackboard().AgentRadius);
-    glm::vec3 sampled(0.0f);
-    if (Unit().Manager().Arena().NavMesh().SamplePosition(goal, sampled))
-        MoveTo(sampled);
+    if (!sampledGoal.Valid || sampledGoal.Goal != goal)
+    {
+        glm::vec3 sampled(0.0f);
+        const bool found = Unit().Manager().Arena().NavMesh().SamplePosition(goal, sampled);
+        sampledGoal = {true, goal, found, sampled};
+    }
+    if (sampledGoal.Found)
+        MoveTo(sampledGoal.Sampled);
     else
         ChangeState(EUnitState::Idle);
 }

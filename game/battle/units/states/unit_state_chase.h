@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/vec3.hpp>
+
 #include "game/battle/units/states/unit_state_base.h"
 #include "platform/object/life_token.h"
 
@@ -30,8 +32,19 @@ private:
     // The target is near enough for the avoidance to steer around it.
     bool IsClosingIn() const;
 
+    // Where the last re-targeting asked the mesh about and what it found: units held up in a crowd
+    // ask about the very same point again and again.
+    struct SSampledGoal
+    {
+        bool Valid = false;
+        glm::vec3 Goal{0.0f};
+        bool Found = false;
+        glm::vec3 Sampled{0.0f};
+    };
+
     float soundDelay;
     Platform::CHandle<CUnitBase> target;
+    SSampledGoal sampledGoal;
     float soundTime = 0.0f;
 };
 }  // namespace Pexora

@@ -149,6 +149,36 @@ TEST_F(EventTest, ListenerRemovedDuringTheWalkIsStillCalledIfNotReached)
     EXPECT_FALSE(raised.HasListener({&a, &CListener::OnRaised}));
 }
 
+// A few listeners are snapshot on the stack, more into a pooled list: both keep the walk.
+TEST_F(EventTest, ListenersRemovedDuringTheWalkAreStillCalledWhateverTheirCount)
+{
+    for (const int count : {1, 3, 4, 5, 12})
+    {
+        SCOPED_TRACE(count);
+        g_calls.clear();
+        std::vector<CListener> listeners;
+        for (int i = 0; i < count; ++i)
+            listeners.emplace_back("L" + std::to_string(i));
+        CEvent<> raised;
+        for (CListener& listener : listeners)
+            raised.AddListener({&listener, &CListener::OnRaised});
+        int remover = 0;
+        raised.AddListener(CAction<>::Keyed(&remover,
+                                            [&]
+                                            {
+                                                g_calls.push_back("remover");
+                                                for (CListener& listener : listeners)
+                                                    raised.RemoveListener({&listener, &CListener::OnRaised});
+                                            }));
+        raised.Invoke();
+        std::vector<std::string> expected{"remover"};
+        for (int i = count; i-- > 0;)
+            expected.push_back("L" + std::to_string(i));
+        EXPECT_EQ(g_calls, expected);
+        EXPECT_EQ(raised.ListenerCount(), 1u);
+    }
+}
+
 TEST_F(EventTest, NoneListenerMayBeAddedAndIsSkipped)
 {
     CEvent<int> raised;
@@ -280,5 +310,18 @@ TEST_F(EventTest, RaisingAllocatesNothingOnceWarm)
         raised.Invoke(1);
     EXPECT_EQ(counter.Count(), 0u);
     EXPECT_EQ(sum, 10);
+}
+TEST_F(EventTest, RaisingAFewListenersAllocatesNothingEvenTheFirstTime)
+{
+    // A payload type no other test raises: the pool holds no list for its listeners.
+    CEvent<float> raised;
+    float sum = 0.0f;
+    int keyed = 0;
+    raised.AddListener(CAction<float>::Keyed(&keyed, [&sum](float value) { sum += value; }));
+
+    const PexoraTest::CAllocationCounter counter;
+    raised.Invoke(2.0f);
+    EXPECT_EQ(counter.Count(), 0u);
+    EXPECT_EQ(sum, 2.0f);
 }
 }  // namespace
