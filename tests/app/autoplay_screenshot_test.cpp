@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 #include "game/interface/menu_manager.h"
 #include "game/interface/screen/game_screen.h"
 #include "game/interface/ui_loading_screen.h"
+#include "game/model/player_data/player_data_manager.h"
 #include "game/root/base_game.h"
 #include "game/root/game_controller.h"
 #include "platform/core/quit_request.h"
@@ -41,9 +43,12 @@ bool IsOpened(CMenuManager& menus, EMenuId id)
     return menu != nullptr && menu->MenuState() == VelmoEngine::EMenuState::Opened;
 }
 
-// No popup of the world map stands over its menus (the player closes them first).
+// No popup of the world map stands over its menus (the player closes them first), nor the tutorial's
+// darkening around the daily challenges' tab.
 bool IsWorldClear(CMenuManager& menus)
 {
+    if (CGameController::Instance()->PlayerDataManager()->Progress().TutorialState() != ETutorialState::Done)
+        return false;
     for (const EMenuId popup : {EMenuId::DailyRewards, EMenuId::OfflineEarnings, EMenuId::TreasureHunt,
                                 EMenuId::Shop, EMenuId::Settings, EMenuId::RateUs})
         if (menus.IsMenuActive(ToInt(popup)))
@@ -203,10 +208,13 @@ TEST_F(AutoplayScreenshotTest, ThePlayerPassesEveryMenuDrawnWithItsLabels)
                   PexoraTest::kSceneColours);
         EXPECT_GT(PexoraTest::DifferentShare(*bareArena, *moment.Picture), PexoraTest::kDifferentShare);
         ASSERT_GT(moment.LabelRect.Max.x - moment.LabelRect.Min.x, 0);
-        // A popup's label may stand over parts of the board in its own colour: its letters add to those.
-        EXPECT_GE(PexoraTest::LetterPixels(*moment.Picture, moment.LabelRect),
-                  PexoraTest::LetterPixels(*bareArena, moment.LabelRect) + PexoraTest::kLetterPixels)
-            << "the label's letters are in its rectangle, and not there without the menu";
+        // The bare arena may show a patch of the label's colour where the label stands (the board's light
+        // cells): the letters must be there, and the rectangle must not show what the bare arena shows.
+        const int letters = PexoraTest::LetterPixels(*moment.Picture, moment.LabelRect);
+        const int bare = PexoraTest::LetterPixels(*bareArena, moment.LabelRect);
+        EXPECT_GE(letters, PexoraTest::kLetterPixels) << "the label's letters are in its rectangle";
+        EXPECT_GE(std::abs(letters - bare), PexoraTest::kLetterPixels)
+            << "and the menu changed what stands there";
     }
 }
 }  // namespace
