@@ -21,7 +21,12 @@ namespace
 {
 using namespace Pexora;
 
+#if defined(__SANITIZE_ADDRESS__)
+// A sanitized battle takes some forty times as long; forty battles still reach every claim looked for.
+constexpr int kBattles = 40;
+#else
 constexpr int kBattles = 200;
+#endif
 constexpr uint32_t kSeed = 1;
 // A minute of game time per battle is plenty; a stuck player ends the run itself.
 constexpr uint64_t kMaxFrames = kBattles * 60 * 60;
