@@ -5,11 +5,11 @@
 #include <optional>
 #include <string>
 
+#include "engine/foundation/save/save_handler.h"
 #include "game/model/config/config_ids.h"
 #include "game/model/config/variable_reward.h"
 #include "game/model/player_data/player_data.h"
 #include "game/model/player_data/player_data_hooks.h"
-#include "platform/object/life_token.h"
 #include "game/model/player_data/player_data_serialized.h"
 #include "platform/object/life_token.h"
 
