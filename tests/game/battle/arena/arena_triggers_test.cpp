@@ -24,7 +24,8 @@ protected:
     {
         rig.menus->menusPrefabs.push_back({"Menus/RateUs", ToInt(EMenuId::RateUs)});
         rig.menus->menusPrefabs.push_back({"Menus/NewLocation", ToInt(EMenuId::NewLocation)});
-        rig.context.BuildExtensions = [this](Platform::CObject& arena) { BuildArenaTriggers(arena, *rig.menus); };
+        rig.context.BuildExtensions = [this](Platform::CObject& arena)
+        { BuildArenaTriggers(arena, *rig.menus); };
     }
     // The player enters the arena at the level: the first time the arena is built, later a new round.
     void EnterAt(int level)
@@ -37,7 +38,10 @@ protected:
         built = true;
         rig.Step(kFrames);
     }
-    VelmoEngine::CMenuBase& Popup(EMenuId id) { return *rig.menus->GetMenu<VelmoEngine::CMenuBase>(ToInt(id)); }
+    VelmoEngine::CMenuBase& Popup(EMenuId id)
+    {
+        return *rig.menus->GetMenu<VelmoEngine::CMenuBase>(ToInt(id));
+    }
     void Close(EMenuId id)
     {
         rig.menus->CloseMenu(ToInt(id));
@@ -89,11 +93,13 @@ TEST_F(ArenaTriggersTest, AQueuedRateUsPromptNeverBlocksTheInterface)
     bool blockedWhileOpening = false;
     Popup(EMenuId::RateUs)
         .OnMenuOpenEnd.AddListener(VelmoEngine::CAction<VelmoEngine::CMenuBase&>::Keyed(
-            this, [&](VelmoEngine::CMenuBase&) { blockedWhileOpening = rig.gameScreen->IsUiInputBlocked(); }));
+            this,
+            [&](VelmoEngine::CMenuBase&) { blockedWhileOpening = rig.gameScreen->IsUiInputBlocked(); }));
     Close(EMenuId::NewLocation);
     ASSERT_TRUE(Popup(EMenuId::RateUs).IsActive());
     EXPECT_TRUE(blockedWhileOpening);
-    Popup(EMenuId::RateUs).OnMenuOpenEnd.RemoveListener(VelmoEngine::CAction<VelmoEngine::CMenuBase&>::Key(this));
+    Popup(EMenuId::RateUs)
+        .OnMenuOpenEnd.RemoveListener(VelmoEngine::CAction<VelmoEngine::CMenuBase&>::Key(this));
     Close(EMenuId::RateUs);
     EXPECT_FALSE(rig.gameScreen->IsUiInputBlocked());
 }
