@@ -108,6 +108,14 @@ void CWorld::Quit()
         return;
     m_quitting = true;
     ForEachActiveComponent([](CComponent& c) { c.OnAppQuit(); });
+    // At quit parts let go of each other in no set order, so every one hears its
+    // teardown before any object is freed.
+    for (const auto& scene : m_scenes)
+    {
+        const std::vector<CObject*> roots = scene->m_roots;
+        for (CObject* root : roots)
+            TeardownTree(*root);
+    }
     for (const auto& scene : m_scenes)
         for (CObject* root : scene->m_roots)
             Destroy(root);
@@ -377,11 +385,22 @@ void CWorld::TeardownComponent(CComponent& component)
     LeaveWalks(component);
 }
 
+void CWorld::TeardownTree(CObject& object)
+{
+    for (size_t i = 0; i < object.m_components.size(); ++i)
+        if (object.m_components[i]->m_token->Alive)
+            TeardownComponent(*object.m_components[i]);
+    const std::vector<CObject*> children = object.m_children;
+    for (CObject* child : children)
+        TeardownTree(*child);
+}
+
 void CWorld::DestroyNow(CObject& object)
 {
     object.m_destroyPending = true;
     for (size_t i = 0; i < object.m_components.size(); ++i)
-        TeardownComponent(*object.m_components[i]);
+        if (object.m_components[i]->m_token->Alive)
+            TeardownComponent(*object.m_components[i]);
     // Children after their parent; copy, since teardown may re-parent.
     const std::vector<CObject*> children = object.m_children;
     for (CObject* child : children)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -165,6 +166,43 @@ TEST_F(WorldLifecycleTest, QuitSendsOnAppQuitThenTearsEverythingDown)
     const std::vector<std::string> expected = {"p:OnAppQuit",  "c:OnAppQuit",    "p:OnDeactivate",
                                                "p:OnTeardown", "c:OnDeactivate", "c:OnTeardown"};
     EXPECT_EQ(g_calls, expected);
+    EXPECT_EQ(world.ObjectCount(), 0u);
+}
+
+// Owns a value another part reads when it is torn down; its destructor marks the value gone.
+class COwner : public CComponent
+{
+public:
+    ~COwner() override { *m_value = -1; }
+    std::shared_ptr<int> Value() const { return m_value; }
+
+private:
+    std::shared_ptr<int> m_value = std::make_shared<int>(7);
+};
+
+class CReaderAtTeardown : public CComponent
+{
+public:
+    std::shared_ptr<int> Read;
+    int* Seen = nullptr;
+
+protected:
+    void OnTeardown() override { *Seen = *Read; }
+};
+
+TEST_F(WorldLifecycleTest, AtQuitEveryPartIsTornDownBeforeAnyObjectIsFreed)
+{
+    // The owner's root is freed first in root order; the reader on a later root must still find it.
+    CObject& first = world.CreateObject("Owner");
+    auto* owner = first.AddComponent<COwner>();
+    CObject& second = world.CreateObject("Reader");
+    auto* reader = second.AddComponent<CReaderAtTeardown>();
+    int seen = 0;
+    reader->Read = owner->Value();
+    reader->Seen = &seen;
+    world.Step(0.016);
+    world.Quit();
+    EXPECT_EQ(seen, 7);
     EXPECT_EQ(world.ObjectCount(), 0u);
 }
 

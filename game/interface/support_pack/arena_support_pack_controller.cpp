@@ -15,7 +15,6 @@ void CArenaSupportPackController::InitExtension(CArena& owner)
     arena = &owner;
     config = &owner.Services().Resources().SupportPack();
     playerDataManager = &owner.Services().PlayerData();
-    playerDataLife = playerDataManager;
     playerDataManager->Progress().OnLevelChanged.AddListener(
         {this, &CArenaSupportPackController::OnLevelChanged});
     if (playerDataManager->Progress().Level() >= config->UnlockLevel())
@@ -26,10 +25,8 @@ void CArenaSupportPackController::ReleaseExtension()
 {
     if (playerDataManager == nullptr)
         return;
-    // At quit the player's data may be gone before the arena.
-    if (playerDataLife)
-        playerDataManager->Progress().OnLevelChanged.RemoveListener(
-            {this, &CArenaSupportPackController::OnLevelChanged});
+    playerDataManager->Progress().OnLevelChanged.RemoveListener(
+        {this, &CArenaSupportPackController::OnLevelChanged});
     ListenToBattles(false);
     ListenToArenaEnter(false);
     playerDataManager = nullptr;

@@ -3,7 +3,6 @@
 #include "game/battle/arena/arena_extension.h"
 #include "game/model/config/config_field_enums.h"
 #include "platform/object/component.h"
-#include "platform/object/life_token.h"
 
 namespace Pexora
 {
@@ -42,7 +41,6 @@ private:
     CArena* arena = nullptr;
     const CConfigSupportPack* config = nullptr;
     CPlayerDataManager* playerDataManager = nullptr;
-    Platform::CHandle<CPlayerDataManager> playerDataLife;
     int lossCount = 0;
     bool noSpaceLeft = false;
     bool listeningToBattles = false;

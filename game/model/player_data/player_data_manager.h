@@ -11,7 +11,6 @@
 #include "game/model/player_data/player_data.h"
 #include "game/model/player_data/player_data_hooks.h"
 #include "game/model/player_data/player_data_serialized.h"
-#include "platform/object/life_token.h"
 
 namespace Platform
 {
@@ -62,8 +61,6 @@ public:
 
     CPlayerDataSerialized GenerateNewPlayer() const;
     static std::string GeneratePlayerId();
-    // Lets handles held by parts that may outlive it (the arena's, at quit) tell it is gone.
-    const std::shared_ptr<Platform::SLifeToken>& LifeToken() const { return lifeToken; }
     // Repairs a record of an older format in place; false when it cannot be used.
     bool ValidateSave(CPlayerDataSerialized& record) const;
 
@@ -114,6 +111,5 @@ private:
     // Until Load ran, the data in memory is a stand-in that must not overwrite the save.
     bool loaded = false;
     std::string refusalReason;
-    std::shared_ptr<Platform::SLifeToken> lifeToken = std::make_shared<Platform::SLifeToken>();
 };
 }  // namespace Pexora
