@@ -2,10 +2,10 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/presentation/batching/static_batch_combiner.h"
 #include "game/battle/arena/arena.h"
 #include "game/battle/arena/arena_services.h"
 #include "game/battle/arena/arena_templates.h"
-#include "game/battle/arena/static_batch.h"
 #include "game/battle/board/arena_nav_mesh.h"
 #include "game/battle/board/arena_outskirt.h"
 #include "game/model/config/resources.h"
@@ -25,11 +25,22 @@ namespace
 // Neighbours compared with a candidate tile: offsets -2 to 1 along the row and the column.
 constexpr int kNeighbourOffsets[] = {-2, -1, 0, 1};
 
-void AppendRenderers(std::vector<Platform::CRenderer*>& meshes, std::vector<Platform::CRenderer*>& shadows,
-                     const CBatchComponent& batch)
+void AppendObjects(std::vector<Platform::CObject*>& meshes, std::vector<Platform::CObject*>& shadows,
+                   const CBatchComponent& batch)
 {
-    meshes.insert(meshes.end(), batch.MeshRenderers().begin(), batch.MeshRenderers().end());
-    shadows.insert(shadows.end(), batch.ShadowRenderers().begin(), batch.ShadowRenderers().end());
+    for (const Platform::CRenderer* renderer : batch.MeshRenderers())
+        meshes.push_back(&renderer->Object());
+    for (const Platform::CRenderer* renderer : batch.ShadowRenderers())
+        shadows.push_back(&renderer->Object());
+}
+
+// Tiles already merged by an earlier generation are skipped by the combiner.
+void CombineUnder(Platform::CObject& root, const std::vector<Platform::CObject*>& meshes,
+                  const std::vector<Platform::CObject*>& shadows)
+{
+    VelmoEngine::IStaticBatchCombiner& combiner = VelmoEngine::CStaticBatchCombiner::Current();
+    combiner.Combine(meshes, root);
+    combiner.Combine(shadows, root);
 }
 }  // namespace
 
@@ -210,18 +221,12 @@ bool CArenaGenerator::HasPlacedId(int index, int id) const
 void CArenaGenerator::BatchArena()
 {
     arena->NavMesh().Build();
-    std::vector<Platform::CRenderer*> meshes;
-    std::vector<Platform::CRenderer*> shadows;
+    std::vector<Platform::CObject*> meshes;
+    std::vector<Platform::CObject*> shadows;
     for (const CArenaPart* part : parts)
         if (part != nullptr && part->Batch() != nullptr)
-            AppendRenderers(meshes, shadows, *part->Batch());
-    if (meshBatch == nullptr)
-    {
-        meshBatch = &MakeBatch(Object(), "MeshBatch");
-        shadowBatch = &MakeBatch(Object(), "ShadowBatch");
-    }
-    meshBatch->Combine(meshes);
-    shadowBatch->Combine(shadows);
+            AppendObjects(meshes, shadows, *part->Batch());
+    CombineUnder(Object(), meshes, shadows);
 }
 
 void CArenaGenerator::PlaceOutskirt(const std::string& templatePath)
@@ -233,17 +238,11 @@ void CArenaGenerator::PlaceOutskirt(const std::string& templatePath)
         return;
     }
     outskirt->Init();
-    std::vector<Platform::CRenderer*> meshes;
-    std::vector<Platform::CRenderer*> shadows;
+    std::vector<Platform::CObject*> meshes;
+    std::vector<Platform::CObject*> shadows;
     for (const CBatchComponent* batch : outskirt->BatchComponents())
         if (batch->type == EBatchType::Static)
-            AppendRenderers(meshes, shadows, *batch);
-    MakeBatch(outskirt->Object(), "MeshBatch").Combine(meshes);
-    MakeBatch(outskirt->Object(), "ShadowBatch").Combine(shadows);
-}
-
-CStaticBatch& CArenaGenerator::MakeBatch(Platform::CObject& parent, const char* name) const
-{
-    return *World().CreateObject(name, &parent).AddComponent<CStaticBatch>();
+            AppendObjects(meshes, shadows, *batch);
+    CombineUnder(outskirt->Object(), meshes, shadows);
 }
 }  // namespace Pexora

@@ -15,7 +15,6 @@ namespace Pexora
 {
 class CArena;
 class CArenaOutskirt;
-class CStaticBatch;
 
 // A rectangle in the ground plane: corner x and z, and its size along x and z. [Units: wu]
 struct SArenaRect
@@ -65,8 +64,6 @@ public:
     // The placed tiles, row-major; empty before the first generation.
     const std::vector<CArenaPart*>& Parts() const { return parts; }
     CArenaOutskirt* Outskirt() const { return outskirt; }
-    const CStaticBatch* MeshBatch() const { return meshBatch; }
-    const CStaticBatch* ShadowBatch() const { return shadowBatch; }
 
 private:
     EArenaPart GetKind(int x, int y) const;
@@ -74,7 +71,6 @@ private:
     bool HasPlacedId(int index, int id) const;
     void BatchArena();
     void PlaceOutskirt(const std::string& templatePath);
-    CStaticBatch& MakeBatch(Platform::CObject& parent, const char* name) const;
 
     CArena* arena = nullptr;
     CArenaSound sound;
@@ -86,7 +82,5 @@ private:
     std::map<EArenaPart, std::vector<SArenaPartInfo>> templates;
     std::vector<CArenaPart*> parts;
     CArenaOutskirt* outskirt = nullptr;
-    CStaticBatch* meshBatch = nullptr;
-    CStaticBatch* shadowBatch = nullptr;
 };
 }  // namespace Pexora

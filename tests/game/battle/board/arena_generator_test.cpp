@@ -6,12 +6,14 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "game/battle/arena/arena_level_controller.h"
-#include "game/battle/arena/static_batch.h"
 #include "game/battle/board/arena_generator.h"
 #include "game/battle/board/arena_nav_mesh.h"
 #include "game/battle/board/arena_outskirt.h"
 #include "game/battle/board/arena_part.h"
+#include "game/model/graphics/batch_component.h"
 #include "platform/object/object.h"
+#include "platform/render3d/mesh_renderer.h"
+#include "platform/render3d/static_batch.h"
 #include "tests/game/battle/arena/arena_rig.h"
 #include "tests/game/battle/battle_arena.h"
 
@@ -87,8 +89,25 @@ TEST_F(ArenaGeneratorTest, TheTilesRingTheBoardWithWallsAndCornersAroundAFloor)
     EXPECT_EQ(rect.Width, 8.0f);
     EXPECT_EQ(rect.Depth, 12.0f);
     ASSERT_NE(Generator().Outskirt(), nullptr);
-    EXPECT_EQ(Generator().MeshBatch()->Count(), 48u);
-    EXPECT_EQ(Generator().ShadowBatch()->Count(), 0u) << "the placeholder tiles paint their shadows on";
+    // Every tile's meshes are merged for drawing, into far fewer batches than tiles.
+    std::vector<const Platform::CStaticBatch*> batches;
+    for (const CArenaPart* part : Generator().Parts())
+    {
+        ASSERT_NE(part->Batch(), nullptr);
+        EXPECT_TRUE(part->Batch()->ShadowRenderers().empty())
+            << "the placeholder tiles paint their shadows on";
+        for (Platform::CRenderer* renderer : part->Batch()->MeshRenderers())
+        {
+            const auto* mesh = dynamic_cast<Platform::CMeshRenderer*>(renderer);
+            ASSERT_NE(mesh, nullptr);
+            ASSERT_TRUE(mesh->IsStaticBatched()) << part->Object().Name();
+            batches.push_back(mesh->StaticBatch().get());
+        }
+    }
+    std::sort(batches.begin(), batches.end());
+    const auto distinct = std::unique(batches.begin(), batches.end()) - batches.begin();
+    EXPECT_GE(distinct, 1);
+    EXPECT_LT(distinct, 48);
 }
 
 class ArenaRectTest : public ::testing::TestWithParam<Vector2Int>
