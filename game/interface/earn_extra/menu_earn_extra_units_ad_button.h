@@ -4,6 +4,7 @@
 
 #include "engine/presentation/widgets/ui_image.h"
 #include "engine/presentation/widgets/ui_text.h"
+#include "game/interface/rewarded_ad_request.h"
 #include "platform/object/component.h"
 
 namespace Platform
@@ -29,7 +30,7 @@ public:
     void Init(CMenuEarnExtraUnits& menu);
     // The label where the ad icon leaves room for it, and the icon, by the free claim.
     void Repaint();
-    bool IsProcessing() const { return isProcessing; }
+    bool IsProcessing() const { return adRequest.IsProcessing(); }
 
 private:
     void OnClick();
@@ -38,6 +39,6 @@ private:
     CMenuEarnExtraUnits* parentMenu = nullptr;
     glm::vec2 defaultTextAnchoredPosition{0.0f};
     glm::vec2 defaultTextSizeDelta{0.0f};
-    bool isProcessing = false;
+    CRewardedAdRequest adRequest;
 };
 }  // namespace Pexora
