@@ -523,8 +523,7 @@ void RegisterInterfaceLayoutComponents()
                                                             {{"Small", ECurrencySize::Small},
                                                              {"Medium", ECurrencySize::Medium},
                                                              {"Big", ECurrencySize::Big}});
-                                                     if (Platform::CObject* source = f.Node("particleSource"))
-                                                         c.particleSource = &source->Transform();
+                                                     Transform(f, "particleSource", c.particleSource);
                                                  });
     CLayoutComponentRegistry::Register<CUiUnit>("CUiUnit",
                                                 [](CUiUnit& c, const CLayoutFields& f)
