@@ -3,22 +3,16 @@
 #include "game/interface/buttons/on_click_action_button.h"
 #include "game/interface/earn_extra/menu_earn_extra_units.h"
 #include "game/model/player_data/player_data_ad.h"
-#include "platform/ui/rect_transform.h"
 
 namespace Pexora
 {
 void CMenuEarnExtraUnitsAdButton::Init(CMenuEarnExtraUnits& menu)
 {
     parentMenu = &menu;
-    icon.Init(nullptr);
+    look.Init();
     text.Init();
     if (button != nullptr)
         button->AddAction([this] { OnClick(); });
-    if (textRect != nullptr)
-    {
-        defaultTextAnchoredPosition = textRect->AnchoredPosition();
-        defaultTextSizeDelta = textRect->SizeDelta();
-    }
 }
 
 bool CMenuEarnExtraUnitsAdButton::IsFreeClaimTaken() const
@@ -29,13 +23,7 @@ bool CMenuEarnExtraUnitsAdButton::IsFreeClaimTaken() const
 
 void CMenuEarnExtraUnitsAdButton::Repaint()
 {
-    const bool adLook = IsFreeClaimTaken();
-    if (textRect != nullptr)
-    {
-        textRect->SetAnchoredPosition(adLook ? defaultTextAnchoredPosition : glm::vec2(0.0f));
-        textRect->SetSizeDelta(adLook ? defaultTextSizeDelta : glm::vec2(0.0f));
-    }
-    icon.SetActive(adLook);
+    look.Repaint(IsFreeClaimTaken());
 }
 
 void CMenuEarnExtraUnitsAdButton::OnClick()

@@ -1,16 +1,9 @@
 #pragma once
 
-#include <glm/vec2.hpp>
-
-#include "engine/presentation/widgets/ui_image.h"
 #include "engine/presentation/widgets/ui_text.h"
+#include "game/interface/buttons/ad_claim_look.h"
 #include "game/interface/rewarded_ad_request.h"
 #include "platform/object/component.h"
-
-namespace Platform
-{
-class CRectTransform;
-}
 
 namespace Pexora
 {
@@ -22,9 +15,8 @@ class CMenuEarnExtraUnitsAdButton : public Platform::CComponent
 {
 public:
     // Designer data, bound from the layout.
-    VelmoEngine::CUiImage icon;
+    CAdClaimLook look;
     VelmoEngine::CUiText text;
-    Platform::CRectTransform* textRect = nullptr;
     COnClickActionButton* button = nullptr;
 
     void Init(CMenuEarnExtraUnits& menu);
@@ -37,8 +29,6 @@ private:
     bool IsFreeClaimTaken() const;
 
     CMenuEarnExtraUnits* parentMenu = nullptr;
-    glm::vec2 defaultTextAnchoredPosition{0.0f};
-    glm::vec2 defaultTextSizeDelta{0.0f};
     CRewardedAdRequest adRequest;
 };
 }  // namespace Pexora
