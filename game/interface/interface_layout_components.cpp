@@ -464,9 +464,9 @@ void RegisterInterfaceLayoutComponents()
         "CMenuEarnExtraUnitsAdButton",
         [](CMenuEarnExtraUnitsAdButton& c, const CLayoutFields& f)
         {
-            Image(f, "icon", c.icon);
+            Image(f, "icon", c.look.icon);
             Text(f, "text", c.text);
-            Rect(f, "text", c.textRect);
+            Rect(f, "text", c.look.textRect);
             f.Component("button", c.button);
         });
     CLayoutComponentRegistry::Register<CMenuEarnExtraUnitsCrystalsButton>(
@@ -523,8 +523,7 @@ void RegisterInterfaceLayoutComponents()
                                                             {{"Small", ECurrencySize::Small},
                                                              {"Medium", ECurrencySize::Medium},
                                                              {"Big", ECurrencySize::Big}});
-                                                     if (Platform::CObject* source = f.Node("particleSource"))
-                                                         c.particleSource = &source->Transform();
+                                                     Transform(f, "particleSource", c.particleSource);
                                                  });
     CLayoutComponentRegistry::Register<CUiUnit>("CUiUnit",
                                                 [](CUiUnit& c, const CLayoutFields& f)

@@ -28,9 +28,18 @@ inline void Image(const VelmoEngine::CLayoutFields& f, std::string_view key, Vel
         out.Init(image);
 }
 
+// The rect transform of the node the field names; the field must be there.
 inline void Rect(const VelmoEngine::CLayoutFields& f, std::string_view key, Platform::CRectTransform*& out)
 {
     if (Platform::CObject* node = f.Node(key, true))
+        out = &Platform::CRectTransform::Of(*node);
+}
+
+// As Rect, for a field a layout may leave out.
+inline void OptionalRect(const VelmoEngine::CLayoutFields& f, std::string_view key,
+                         Platform::CRectTransform*& out)
+{
+    if (Platform::CObject* node = f.Node(key))
         out = &Platform::CRectTransform::Of(*node);
 }
 

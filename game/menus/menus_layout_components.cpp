@@ -32,6 +32,7 @@ namespace Pexora
 namespace
 {
 using LayoutFields::Image;
+using LayoutFields::Rect;
 using LayoutFields::Text;
 using VelmoEngine::CLayoutComponentRegistry;
 using VelmoEngine::CLayoutFields;
@@ -54,8 +55,7 @@ void BindNameTag(CMenuWorldNameTag& tag, const CLayoutFields& f)
 
 void BindLevelProgression(CMenuWorldLevelProgression& strip, const CLayoutFields& f)
 {
-    if (Platform::CObject* arrow = f.Node("greenArrow", true))
-        strip.greenArrowRectTransform = &Platform::CRectTransform::Of(*arrow);
+    Rect(f, "greenArrow", strip.greenArrowRectTransform);
     Image(f, "progressBar", strip.progressBar);
     f.Component("layoutGroup", strip.layoutGroup);
     f.Required("nodeTemplate", strip.nodeTemplate);

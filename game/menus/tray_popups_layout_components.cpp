@@ -21,7 +21,6 @@
 #include "game/menus/tray/menu_tray_icons.h"
 #include "game/menus/tray/menu_tray_icons_manager.h"
 #include "platform/ui/clickable.h"
-#include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
 
 namespace Pexora
@@ -46,8 +45,7 @@ void BindSlider(CUiSlider& c, const CLayoutFields& f)
 void BindRateUs(CMenuRateUs& c, const CLayoutFields& f)
 {
     BindMenuPexora(c, f);
-    if (Platform::CObject* node = f.Node("particleSource"))
-        c.particleSource = &node->Transform();
+    LayoutFields::Transform(f, "particleSource", c.particleSource);
     f.Component("labelReward", c.labelReward);
     f.Component("rewardImage", c.rewardImage);
     f.Component("rateUsButton", c.rateUsButton);
@@ -64,8 +62,7 @@ void BindNewLocation(CMenuNewLocation& c, const CLayoutFields& f)
 void BindTrayIcons(CMenuTrayIconsManager& c, const CLayoutFields& f)
 {
     f.Components("trayIcons", c.trayIcons);
-    if (Platform::CObject* node = f.Node("startPosition", true))
-        c.startPosition = &Platform::CRectTransform::Of(*node);
+    LayoutFields::Rect(f, "startPosition", c.startPosition);
     f.Ranged("posOffsetY", c.posOffsetY, 0.0f, kLongestTrayStep);
 }
 

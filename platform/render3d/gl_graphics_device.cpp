@@ -32,7 +32,7 @@ GLint FilterOf(ETextureFilter filter)
     return filter == ETextureFilter::Point ? GL_NEAREST : GL_LINEAR;
 }
 
-void SetSampling(const SGl3dFunctions& gl, ETextureFilter filter)
+void SetSampling(const SGlFunctions& gl, ETextureFilter filter)
 {
     gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, FilterOf(filter));
     gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, FilterOf(filter));
@@ -69,7 +69,7 @@ std::unique_ptr<CGlGraphicsDevice> CGlGraphicsDevice::Create()
 
 bool CGlGraphicsDevice::SetUp()
 {
-    SGl3dFunctions& gl = m_context->Gl;
+    SGlFunctions& gl = m_context->Gl;
     if (!gl.Load())
         return false;
     gl.GetIntegerv(GL_MAX_SAMPLES, &m_maxSamples);
@@ -101,7 +101,7 @@ glm::ivec2 CGlGraphicsDevice::ScreenSize() const
 
 void CGlGraphicsDevice::SetRenderTarget(CRenderTexture* target)
 {
-    const SGl3dFunctions& gl = m_context->Gl;
+    const SGlFunctions& gl = m_context->Gl;
     m_target = target;
     if (target == nullptr)
     {
@@ -116,7 +116,7 @@ void CGlGraphicsDevice::SetRenderTarget(CRenderTexture* target)
 
 void CGlGraphicsDevice::Clear(bool depth, bool colour, const glm::vec4& clearColour)
 {
-    const SGl3dFunctions& gl = m_context->Gl;
+    const SGlFunctions& gl = m_context->Gl;
     GLbitfield mask = 0;
     if (depth)
     {
@@ -148,7 +148,7 @@ void CGlGraphicsDevice::DrawMesh(const CMesh& mesh, const glm::mat4& model, cons
     const SGlProgram& program = m_programs->Get(*shader, pass, KeywordMask(*shader, material));
     if (program.Program == 0)
         return;
-    const SGl3dFunctions& gl = m_context->Gl;
+    const SGlFunctions& gl = m_context->Gl;
     const unsigned vertexArray = UploadMesh(mesh);
     gl.UseProgram(program.Program);
     ApplyState(shader->Passes()[static_cast<size_t>(pass)]);
@@ -178,7 +178,7 @@ uint32_t CGlGraphicsDevice::KeywordMask(const CShader& shader, const CMaterial& 
 
 void CGlGraphicsDevice::ApplyState(const SShaderPass& pass)
 {
-    const SGl3dFunctions& gl = m_context->Gl;
+    const SGlFunctions& gl = m_context->Gl;
     if (pass.DepthTest)
     {
         gl.Enable(GL_DEPTH_TEST);
@@ -207,7 +207,7 @@ void CGlGraphicsDevice::ApplyState(const SShaderPass& pass)
 void CGlGraphicsDevice::ApplyProperties(const SGlProgram& program, const CMaterial& material,
                                         const CMaterialPropertyBlock* block)
 {
-    const SGl3dFunctions& gl = m_context->Gl;
+    const SGlFunctions& gl = m_context->Gl;
     const CMaterialPropertyBlock& own = material.Properties();
     const auto find = [&](int id) -> const CMaterialPropertyBlock::Value*
     {
@@ -268,7 +268,7 @@ void CGlGraphicsDevice::ApplyProperties(const SGlProgram& program, const CMateri
 
 unsigned CGlGraphicsDevice::UploadMesh(const CMesh& mesh)
 {
-    const SGl3dFunctions& gl = m_context->Gl;
+    const SGlFunctions& gl = m_context->Gl;
     CGlMesh* resource = OwnResource<CGlMesh>(mesh.Gpu(), *m_context);
     if (resource == nullptr)
     {
@@ -319,7 +319,7 @@ unsigned CGlGraphicsDevice::BindableTexture(const CTexture& texture)
 
 unsigned CGlGraphicsDevice::Upload(const CTexture2D& texture)
 {
-    const SGl3dFunctions& gl = m_context->Gl;
+    const SGlFunctions& gl = m_context->Gl;
     CGlTexture* resource = OwnResource<CGlTexture>(texture.Gpu(), *m_context);
     if (resource == nullptr)
     {
@@ -343,7 +343,7 @@ CGlRenderTarget& CGlGraphicsDevice::Storage(const CRenderTexture& texture)
 {
     if (CGlRenderTarget* resource = OwnResource<CGlRenderTarget>(texture.Gpu(), *m_context))
         return *resource;
-    const SGl3dFunctions& gl = m_context->Gl;
+    const SGlFunctions& gl = m_context->Gl;
     auto made = std::make_unique<CGlRenderTarget>(m_context);
     CGlRenderTarget& storage = *made;
     texture.Gpu().Set(std::move(made));
@@ -399,7 +399,7 @@ void CGlGraphicsDevice::Resolve(const CRenderTexture& texture)
     CGlRenderTarget& storage = Storage(texture);
     if (!storage.NeedsResolve)
         return;
-    const SGl3dFunctions& gl = m_context->Gl;
+    const SGlFunctions& gl = m_context->Gl;
     gl.BindFramebuffer(GL_READ_FRAMEBUFFER, storage.MultisampleFramebuffer);
     gl.BindFramebuffer(GL_DRAW_FRAMEBUFFER, storage.Framebuffer);
     gl.BlitFramebuffer(0, 0, texture.Width(), texture.Height(), 0, 0, texture.Width(), texture.Height(),
@@ -418,7 +418,7 @@ void CGlGraphicsDevice::MarkTargetDrawn()
 
 bool CGlGraphicsDevice::ReadPixels(const CRenderTexture* source, SImage& out)
 {
-    const SGl3dFunctions& gl = m_context->Gl;
+    const SGlFunctions& gl = m_context->Gl;
     glm::ivec2 size = ScreenSize();
     unsigned framebuffer = 0;
     if (source != nullptr)

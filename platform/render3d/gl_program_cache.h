@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/render3d/gl3d_functions.h"
+#include "platform/gl/gl_functions.h"
 
 namespace Platform
 {
@@ -34,7 +34,7 @@ struct SGlProgram
 class CGlProgramCache
 {
 public:
-    explicit CGlProgramCache(const SGl3dFunctions& gl) : m_gl(gl) {}
+    explicit CGlProgramCache(const SGlFunctions& gl) : m_gl(gl) {}
     CGlProgramCache(const CGlProgramCache&) = delete;
     CGlProgramCache& operator=(const CGlProgramCache&) = delete;
     ~CGlProgramCache();
@@ -46,7 +46,7 @@ private:
     SGlProgram Build(const CShader& shader, int pass, uint32_t keywordMask) const;
     void ReadUniforms(SGlProgram& program) const;
 
-    const SGl3dFunctions& m_gl;
+    const SGlFunctions& m_gl;
     std::unordered_map<uint64_t, SGlProgram> m_programs;
 };
 }  // namespace Platform

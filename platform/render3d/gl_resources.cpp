@@ -4,7 +4,7 @@ namespace Platform
 {
 CGlMesh::CGlMesh(std::shared_ptr<SGlContext> context) : CGlResource(std::move(context))
 {
-    const SGl3dFunctions& gl = *Gl();
+    const SGlFunctions& gl = *Gl();
     gl.GenVertexArrays(1, &VertexArray);
     gl.GenBuffers(1, &VertexBuffer);
     gl.GenBuffers(1, &IndexBuffer);
@@ -12,7 +12,7 @@ CGlMesh::CGlMesh(std::shared_ptr<SGlContext> context) : CGlResource(std::move(co
 
 CGlMesh::~CGlMesh()
 {
-    if (const SGl3dFunctions* gl = Gl())
+    if (const SGlFunctions* gl = Gl())
     {
         const unsigned buffers[] = {VertexBuffer, IndexBuffer};
         gl->DeleteBuffers(2, buffers);
@@ -27,7 +27,7 @@ CGlTexture::CGlTexture(std::shared_ptr<SGlContext> context) : CGlResource(std::m
 
 CGlTexture::~CGlTexture()
 {
-    if (const SGl3dFunctions* gl = Gl())
+    if (const SGlFunctions* gl = Gl())
         gl->DeleteTextures(1, &Texture);
 }
 
@@ -35,7 +35,7 @@ CGlRenderTarget::CGlRenderTarget(std::shared_ptr<SGlContext> context) : CGlResou
 
 CGlRenderTarget::~CGlRenderTarget()
 {
-    const SGl3dFunctions* gl = Gl();
+    const SGlFunctions* gl = Gl();
     if (gl == nullptr)
         return;
     const unsigned framebuffers[] = {Framebuffer, MultisampleFramebuffer};

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/render3d/gl3d_functions.h"
+#include "platform/gl/gl_functions.h"
 #include "platform/render3d/gpu_resource.h"
 
 namespace Platform
@@ -11,7 +11,7 @@ namespace Platform
 // delete anything (the names died with the context).
 struct SGlContext
 {
-    SGl3dFunctions Gl;
+    SGlFunctions Gl;
     bool Alive = true;
 };
 
@@ -24,7 +24,7 @@ public:
 
 protected:
     // Null once the context is gone.
-    const SGl3dFunctions* Gl() const { return m_context->Alive ? &m_context->Gl : nullptr; }
+    const SGlFunctions* Gl() const { return m_context->Alive ? &m_context->Gl : nullptr; }
 
 private:
     std::shared_ptr<SGlContext> m_context;

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform/ui_render/gl_functions.h"
+#include "platform/gl/gl_functions.h"
 
 namespace Platform
 {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/ui_render/gl_functions.h"
+#include "platform/gl/gl_functions.h"
 #include "platform/ui_render/glyph_atlas.h"
 #include "platform/ui_render/sprite_atlas.h"
 #include "platform/ui_render/ui_renderer.h"

@@ -1,10 +1,8 @@
 #include "game/interface/ant_for_free/arena_ant_for_free_egg.h"
 
 #include "game/interface/ant_for_free/arena_ant_for_free_controller.h"
-#include "game/model/input/layer.h"
 #include "platform/object/object.h"
 #include "platform/object/transform.h"
-#include "platform/physics/physics_world.h"
 #include "platform/tween/tween_manager.h"
 
 namespace Pexora
@@ -12,28 +10,9 @@ namespace Pexora
 void CArenaAntForFreeEgg::Init(CArenaAntForFreeController& owner, Platform::CPhysicsWorld* physics)
 {
     controller = &owner;
-    Object().SetLayer(CLayer::Grid);
-    eggCollider.SetOwner(&Object());
-    eggCollider.SetLayer(CLayer::Grid);
-    eggCollider.SetSphere(glm::vec3(0.0f), kColliderRadius);
-    eggCollider.SetEnabled(false);
-    physicsWorld = physics;
-    if (physicsWorld != nullptr)
-        physicsWorld->Add(eggCollider);
+    InitTapCollider(physics, kColliderRadius);
+    collider.SetEnabled(false);
     Object().SetActive(false);
-}
-
-void CArenaAntForFreeEgg::Release()
-{
-    KillTweens();
-    if (physicsWorld != nullptr)
-        physicsWorld->Remove(eggCollider);
-    physicsWorld = nullptr;
-}
-
-void CArenaAntForFreeEgg::KillTweens()
-{
-    tween.Kill();
 }
 
 void CArenaAntForFreeEgg::Show()
@@ -41,8 +20,8 @@ void CArenaAntForFreeEgg::Show()
     if (isActive)
         return;
     isActive = true;
-    KillTweens();
-    eggCollider.SetEnabled(true);
+    tween.Kill();
+    collider.SetEnabled(true);
     Object().SetActive(true);
     Platform::CTransform& transform = Transform();
     transform.SetLocalScale(glm::vec3(0.0f));
@@ -59,8 +38,8 @@ bool CArenaAntForFreeEgg::TryHide()
     if (!isActive)
         return false;
     isActive = false;
-    eggCollider.SetEnabled(false);
-    KillTweens();
+    collider.SetEnabled(false);
+    tween.Kill();
     Platform::CObject* self = &Object();
     tween = Platform::CTweenManager::Current()
                 .LocalScale(Transform(), glm::vec3(0.0f), kHideSeconds)

@@ -1,9 +1,6 @@
 #pragma once
 
-#include "game/model/input/collision_handler.h"
-#include "platform/object/component.h"
-#include "platform/physics/collider.h"
-#include "platform/tween/tween_handle.h"
+#include "game/interface/arena_offers/arena_offer_piece.h"
 
 namespace Platform
 {
@@ -16,7 +13,7 @@ class CArenaAntForFreeController;
 
 // The egg on the board that a tap turns into the ant-for-free offer. It grows in, then pulses while
 // shown, and shrinks away when hidden.
-class CArenaAntForFreeEgg : public Platform::CComponent, public ICollisionHandler
+class CArenaAntForFreeEgg : public CArenaOfferPiece
 {
 public:
     static constexpr float kShowSeconds = 0.5f;
@@ -28,22 +25,15 @@ public:
 
     // Keeps the controller, puts the tap collider into the physics world when there is one and hides.
     void Init(CArenaAntForFreeController& owner, Platform::CPhysicsWorld* physics);
-    void Release();
     void Show();
     // True when it was shown.
     bool TryHide();
     bool IsActive() const { return isActive; }
 
     void OnPointerClick() override;
-    void OnPointerHold() override {}
 
 private:
-    void KillTweens();
-
     CArenaAntForFreeController* controller = nullptr;
-    Platform::CPhysicsWorld* physicsWorld = nullptr;
-    Platform::CCollider eggCollider;
-    Platform::CTweenHandle tween;
     bool isActive = false;
 };
 }  // namespace Pexora

@@ -2,8 +2,6 @@
 
 #include "game/interface/ant_for_free/menu_ant_for_free.h"
 #include "game/interface/buttons/on_click_action_button.h"
-#include "game/interface/menu_manager.h"
-#include "game/interface/rewarded_ads.h"
 #include "game/model/player_data/player_data_manager.h"
 
 namespace Pexora
@@ -32,30 +30,15 @@ void CMenuAntForFreeClaimButton::Repaint()
 void CMenuAntForFreeClaimButton::OnClick()
 {
     // A rolled ant is on its way; the menu closes by itself.
-    if (isProcessing || parentMenu == nullptr || parentMenu->FinalRewardShown())
+    if (adRequest.IsProcessing() || parentMenu == nullptr || parentMenu->FinalRewardShown())
         return;
-    isProcessing = true;
     parentMenu->PlaySound(EAudio::Click);
     if (!IsFreeClaimTaken())
     {
         adData->SetRewardIsTaken();
         parentMenu->ShowFinalReward();
-        isProcessing = false;
         return;
     }
-    const CMenuManager* menus = parentMenu->GameMenuManager();
-    IRewardedAds* ads = menus != nullptr ? menus->Context().Ads : nullptr;
-    if (ads == nullptr)
-    {
-        isProcessing = false;
-        return;
-    }
-    ads->TryPlayAd(
-        [this]
-        {
-            parentMenu->ShowFinalReward();
-            isProcessing = false;
-        },
-        [this] { isProcessing = false; }, EAdSourceRewarded::AntForFree);
+    adRequest.TryPlay(*parentMenu, EAdSourceRewarded::AntForFree, [this] { parentMenu->ShowFinalReward(); });
 }
 }  // namespace Pexora

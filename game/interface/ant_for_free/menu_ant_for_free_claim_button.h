@@ -2,6 +2,7 @@
 
 #include "engine/presentation/widgets/ui_text.h"
 #include "game/interface/buttons/ad_claim_look.h"
+#include "game/interface/rewarded_ad_request.h"
 #include "platform/object/component.h"
 
 namespace Pexora
@@ -22,13 +23,13 @@ public:
     void Init(CMenuAntForFree& menu);
     void Repaint();
     void OnClick();
-    bool IsProcessing() const { return isProcessing; }
+    bool IsProcessing() const { return adRequest.IsProcessing(); }
 
 private:
     bool IsFreeClaimTaken() const;
 
     CMenuAntForFree* parentMenu = nullptr;
     CPlayerDataAd* adData = nullptr;
-    bool isProcessing = false;
+    CRewardedAdRequest adRequest;
 };
 }  // namespace Pexora

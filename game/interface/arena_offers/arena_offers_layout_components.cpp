@@ -32,7 +32,9 @@ namespace Pexora
 namespace
 {
 using LayoutFields::Image;
+using LayoutFields::OptionalRect;
 using LayoutFields::Text;
+using LayoutFields::Transform;
 using VelmoEngine::CLayoutComponentRegistry;
 using VelmoEngine::CLayoutFields;
 
@@ -52,8 +54,7 @@ void AdClaimLook(const CLayoutFields& f, CAdClaimLook& look, VelmoEngine::CUiTex
 {
     Image(f, "icon", look.icon);
     Text(f, "text", text);
-    if (Platform::CObject* node = f.Node("text"))
-        look.textRect = &Platform::CRectTransform::Of(*node);
+    OptionalRect(f, "text", look.textRect);
 }
 
 void BindSupportPack(CMenuSupportPack& c, const CLayoutFields& f)
@@ -114,8 +115,7 @@ void RegisterArenaOffersLayoutComponents()
         {
             f.Component("card", c.card);
             f.Component("canvasGroup", c.canvasGroup);
-            if (Platform::CObject* node = f.Node("wrapper"))
-                c.wrapper = &Platform::CRectTransform::Of(*node);
+            OptionalRect(f, "wrapper", c.wrapper);
         });
     CLayoutComponentRegistry::Register<CMenuAntForFreeClaimButton>(
         "CMenuAntForFreeClaimButton",
@@ -137,8 +137,7 @@ void RegisterArenaOffersLayoutComponents()
         [](CMenuBonusIncomeRewardVisual& c, const CLayoutFields& f)
         {
             f.Component("label", c.label);
-            if (Platform::CObject* source = f.Node("particleSource"))
-                c.particleSource = &source->Transform();
+            Transform(f, "particleSource", c.particleSource);
         });
 }
 

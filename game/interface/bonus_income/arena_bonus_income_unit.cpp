@@ -1,11 +1,9 @@
 #include "game/interface/bonus_income/arena_bonus_income_unit.h"
 
 #include "game/interface/bonus_income/arena_bonus_income_controller.h"
-#include "game/model/input/layer.h"
 #include "platform/object/object.h"
 #include "platform/object/transform.h"
 #include "platform/object/world.h"
-#include "platform/physics/physics_world.h"
 #include "platform/tween/tween_manager.h"
 
 namespace Pexora
@@ -13,23 +11,9 @@ namespace Pexora
 void CArenaBonusIncomeUnit::Init(CArenaBonusIncomeController& owner, Platform::CPhysicsWorld* physics)
 {
     controller = &owner;
-    Object().SetLayer(CLayer::Grid);
-    collider.SetOwner(&Object());
-    collider.SetLayer(CLayer::Grid);
-    collider.SetSphere(glm::vec3(0.0f), kColliderRadius);
-    physicsWorld = physics;
-    if (physicsWorld != nullptr)
-        physicsWorld->Add(collider);
+    InitTapCollider(physics, kColliderRadius);
     SetEnabled(false);
     Object().SetActive(false);
-}
-
-void CArenaBonusIncomeUnit::Release()
-{
-    tween.Kill();
-    if (physicsWorld != nullptr)
-        physicsWorld->Remove(collider);
-    physicsWorld = nullptr;
 }
 
 void CArenaBonusIncomeUnit::SetActive(bool state)

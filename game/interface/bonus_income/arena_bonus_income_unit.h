@@ -2,10 +2,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "game/model/input/collision_handler.h"
-#include "platform/object/component.h"
-#include "platform/physics/collider.h"
-#include "platform/tween/tween_handle.h"
+#include "game/interface/arena_offers/arena_offer_piece.h"
 
 namespace Platform
 {
@@ -19,7 +16,7 @@ class CArenaBonusIncomeController;
 
 // The balloon ant of the bonus income: it flies from its start to its end position until tapped,
 // and pops away once the offer's menu has closed.
-class CArenaBonusIncomeUnit : public Platform::CComponent, public ICollisionHandler
+class CArenaBonusIncomeUnit : public CArenaOfferPiece
 {
 public:
     static constexpr float kPopScale = 1.5f;
@@ -37,7 +34,6 @@ public:
     // Keeps the controller, puts the tap collider into the physics world when there is one and
     // deactivates.
     void Init(CArenaBonusIncomeController& owner, Platform::CPhysicsWorld* physics);
-    void Release();
     void SetActive(bool state);
     void Run() { SetActive(true); }
     void Hide();
@@ -46,16 +42,12 @@ public:
     Platform::CRectTransform* HandTarget() const { return handTarget; }
 
     void OnPointerClick() override;
-    void OnPointerHold() override {}
 
 protected:
     void Tick() override;
 
 private:
     CArenaBonusIncomeController* controller = nullptr;
-    Platform::CPhysicsWorld* physicsWorld = nullptr;
-    Platform::CCollider collider;
-    Platform::CTweenHandle tween;
     bool clicked = false;
 };
 }  // namespace Pexora

@@ -2,25 +2,17 @@
 
 #include "game/interface/buttons/on_click_action_button.h"
 #include "game/interface/earn_extra/menu_earn_extra_units.h"
-#include "game/interface/menu_manager.h"
-#include "game/interface/rewarded_ads.h"
 #include "game/model/player_data/player_data_ad.h"
-#include "platform/ui/rect_transform.h"
 
 namespace Pexora
 {
 void CMenuEarnExtraUnitsAdButton::Init(CMenuEarnExtraUnits& menu)
 {
     parentMenu = &menu;
-    icon.Init(nullptr);
+    look.Init();
     text.Init();
     if (button != nullptr)
         button->AddAction([this] { OnClick(); });
-    if (textRect != nullptr)
-    {
-        defaultTextAnchoredPosition = textRect->AnchoredPosition();
-        defaultTextSizeDelta = textRect->SizeDelta();
-    }
 }
 
 bool CMenuEarnExtraUnitsAdButton::IsFreeClaimTaken() const
@@ -31,13 +23,7 @@ bool CMenuEarnExtraUnitsAdButton::IsFreeClaimTaken() const
 
 void CMenuEarnExtraUnitsAdButton::Repaint()
 {
-    const bool adLook = IsFreeClaimTaken();
-    if (textRect != nullptr)
-    {
-        textRect->SetAnchoredPosition(adLook ? defaultTextAnchoredPosition : glm::vec2(0.0f));
-        textRect->SetSizeDelta(adLook ? defaultTextSizeDelta : glm::vec2(0.0f));
-    }
-    icon.SetActive(adLook);
+    look.Repaint(IsFreeClaimTaken());
 }
 
 void CMenuEarnExtraUnitsAdButton::OnClick()
@@ -45,28 +31,14 @@ void CMenuEarnExtraUnitsAdButton::OnClick()
     if (parentMenu == nullptr)
         return;
     parentMenu->PlaySound(EAudio::Click);
-    if (isProcessing || !parentMenu->HasSpaceForExtraUnits())
+    if (adRequest.IsProcessing() || !parentMenu->HasSpaceForExtraUnits())
         return;
-    isProcessing = true;
     if (!IsFreeClaimTaken())
     {
         parentMenu->SpawnUnits(CMenuEarnExtraUnits::EOfferTaken::ViaFreeOffer);
-        isProcessing = false;
         return;
     }
-    const CMenuManager* menus = parentMenu->GameMenuManager();
-    IRewardedAds* ads = menus != nullptr ? menus->Context().Ads : nullptr;
-    if (ads == nullptr)
-    {
-        isProcessing = false;
-        return;
-    }
-    ads->TryPlayAd(
-        [this]
-        {
-            parentMenu->SpawnUnits(CMenuEarnExtraUnits::EOfferTaken::ViaAd);
-            isProcessing = false;
-        },
-        [this] { isProcessing = false; }, EAdSourceRewarded::EarnExtraUnits);
+    adRequest.TryPlay(*parentMenu, EAdSourceRewarded::EarnExtraUnits,
+                      [this] { parentMenu->SpawnUnits(CMenuEarnExtraUnits::EOfferTaken::ViaAd); });
 }
 }  // namespace Pexora

@@ -1,15 +1,9 @@
 #pragma once
 
-#include <glm/vec2.hpp>
-
-#include "engine/presentation/widgets/ui_image.h"
 #include "engine/presentation/widgets/ui_text.h"
+#include "game/interface/buttons/ad_claim_look.h"
+#include "game/interface/rewarded_ad_request.h"
 #include "platform/object/component.h"
-
-namespace Platform
-{
-class CRectTransform;
-}
 
 namespace Pexora
 {
@@ -21,23 +15,20 @@ class CMenuEarnExtraUnitsAdButton : public Platform::CComponent
 {
 public:
     // Designer data, bound from the layout.
-    VelmoEngine::CUiImage icon;
+    CAdClaimLook look;
     VelmoEngine::CUiText text;
-    Platform::CRectTransform* textRect = nullptr;
     COnClickActionButton* button = nullptr;
 
     void Init(CMenuEarnExtraUnits& menu);
     // The label where the ad icon leaves room for it, and the icon, by the free claim.
     void Repaint();
-    bool IsProcessing() const { return isProcessing; }
+    bool IsProcessing() const { return adRequest.IsProcessing(); }
 
 private:
     void OnClick();
     bool IsFreeClaimTaken() const;
 
     CMenuEarnExtraUnits* parentMenu = nullptr;
-    glm::vec2 defaultTextAnchoredPosition{0.0f};
-    glm::vec2 defaultTextSizeDelta{0.0f};
-    bool isProcessing = false;
+    CRewardedAdRequest adRequest;
 };
 }  // namespace Pexora

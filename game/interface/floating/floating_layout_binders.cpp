@@ -6,10 +6,10 @@
 #include "game/interface/floating/ui_floating_health_manager.h"
 #include "game/interface/floating/ui_floating_number_manager.h"
 #include "game/interface/floating/ui_floating_tier_manager.h"
+#include "game/interface/layout_field_helpers.h"
 #include "game/interface/ui_floating_hand_manager.h"
 #include "game/interface/ui_number.h"
 #include "game/interface/widgets/ui_tier.h"
-#include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
 
 namespace Pexora
@@ -81,8 +81,7 @@ void BindFloatingTier(CUiFloatingTier& item, const CLayoutFields& f)
 void BindFloatingHand(CUiFloatingHand& item, const CLayoutFields& f)
 {
     Kind(f, "kind", item.type);
-    if (Platform::CObject* content = f.Node("content", true))
-        item.content = &Platform::CRectTransform::Of(*content);
+    LayoutFields::Rect(f, "content", item.content);
 }
 
 void BindFloatingHealthManager(CUiFloatingHealthManager& manager, const CLayoutFields& f)

@@ -1,8 +1,6 @@
 #include "game/interface/support_pack/menu_support_pack_ad_button.h"
 
 #include "game/interface/buttons/on_click_action_button.h"
-#include "game/interface/menu_manager.h"
-#include "game/interface/rewarded_ads.h"
 #include "game/interface/support_pack/menu_support_pack.h"
 #include "game/model/player_data/player_data_manager.h"
 #include "game/model/systems/time.h"
@@ -26,7 +24,7 @@ void CMenuSupportPackAdButton::OnMenuOpenStart()
 {
     if (adData != nullptr)
         adData->ResetWatchedCount();
-    isProcessing = false;
+    adRequest.Reset();
 }
 
 bool CMenuSupportPackAdButton::AllAdsWatched() const
@@ -47,7 +45,7 @@ void CMenuSupportPackAdButton::SetInteractable(bool state)
 
 void CMenuSupportPackAdButton::OnClick()
 {
-    if (isProcessing || parentMenu == nullptr || adData == nullptr)
+    if (adRequest.IsProcessing() || parentMenu == nullptr || adData == nullptr)
         return;
     parentMenu->PlaySound(EAudio::Click);
     // Ads watched for a pack that found no room are not asked for again.
@@ -56,20 +54,15 @@ void CMenuSupportPackAdButton::OnClick()
         parentMenu->AddRewards(true);
         return;
     }
-    const CMenuManager* menus = parentMenu->GameMenuManager();
-    IRewardedAds* ads = menus != nullptr ? menus->Context().Ads : nullptr;
-    if (ads == nullptr || !parentMenu->HasSpaceForUnit())
+    if (!parentMenu->HasSpaceForUnit())
         return;
-    isProcessing = true;
-    ads->TryPlayAd(
-        [this]
-        {
-            adData->SetAdWatched(CTime::GetDay());
-            if (AllAdsWatched())
-                parentMenu->AddRewards(true);
-            SetText();
-            isProcessing = false;
-        },
-        [this] { isProcessing = false; }, EAdSourceRewarded::SupportPack);
+    adRequest.TryPlay(*parentMenu, EAdSourceRewarded::SupportPack,
+                      [this]
+                      {
+                          adData->SetAdWatched(CTime::GetDay());
+                          if (AllAdsWatched())
+                              parentMenu->AddRewards(true);
+                          SetText();
+                      });
 }
 }  // namespace Pexora

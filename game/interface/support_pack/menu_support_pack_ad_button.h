@@ -3,6 +3,7 @@
 #include "engine/presentation/menus/menu_part.h"
 #include "engine/presentation/widgets/ui_image.h"
 #include "engine/presentation/widgets/ui_text.h"
+#include "game/interface/rewarded_ad_request.h"
 #include "platform/object/component.h"
 
 namespace Pexora
@@ -27,7 +28,7 @@ public:
     void SetText();
     void SetInteractable(bool state);
     bool AllAdsWatched() const;
-    bool IsProcessing() const { return isProcessing; }
+    bool IsProcessing() const { return adRequest.IsProcessing(); }
     // Each opening needs both ads again.
     void OnMenuOpenStart() override;
 
@@ -36,6 +37,6 @@ private:
 
     CMenuSupportPack* parentMenu = nullptr;
     CPlayerDataAd* adData = nullptr;
-    bool isProcessing = false;
+    CRewardedAdRequest adRequest;
 };
 }  // namespace Pexora

@@ -2,10 +2,9 @@
 
 #include "engine/presentation/layout/layout_component_registry.h"
 #include "engine/presentation/layout/layout_fields.h"
+#include "game/interface/layout_field_helpers.h"
 #include "game/interface/tutorial/tutorial_highlight.h"
-#include "platform/object/object.h"
 #include "platform/ui/canvas_group.h"
-#include "platform/ui/rect_transform.h"
 
 namespace Pexora
 {
@@ -15,8 +14,7 @@ constexpr const char* kHighlightType = "CTutorialHighlight";
 
 void BindHighlight(CTutorialHighlight& c, const VelmoEngine::CLayoutFields& f)
 {
-    if (Platform::CObject* node = f.Node("content", true))
-        c.content = &Platform::CRectTransform::Of(*node);
+    LayoutFields::Rect(f, "content", c.content);
     f.Component("canvasGroup", c.canvasGroup);
 }
 }  // namespace

@@ -5,13 +5,12 @@
 #include "engine/presentation/widgets/multi_image_base.h"
 #include "game/interface/buttons/on_click_action_button.h"
 #include "game/interface/interface_layout_components.h"
+#include "game/interface/layout_field_helpers.h"
 #include "game/interface/widgets/ui_unit.h"
 #include "game/menus/collections/menu_collections.h"
 #include "game/menus/collections/menu_collections_item_row.h"
 #include "game/menus/collections/menu_collections_pool_handler.h"
 #include "game/menus/collections/menu_collections_tab_button.h"
-#include "platform/ui/image.h"
-#include "platform/ui/text.h"
 
 namespace Pexora
 {
@@ -45,12 +44,8 @@ void BindPoolHandler(CMenuCollectionsPoolHandler& list, const CLayoutFields& f)
 void BindTabButton(CMenuCollectionsTabButton& tab, const CLayoutFields& f)
 {
     CollectionType(f, "buttonType", tab.buttonType);
-    Platform::CImage* icon = nullptr;
-    f.Component("icon", icon);
-    tab.icon.Init(icon);
-    Platform::CText* text = nullptr;
-    f.Component("text", text);
-    tab.text.SetTextElement(text);
+    LayoutFields::Image(f, "icon", tab.icon);
+    LayoutFields::Text(f, "text", tab.text);
     f.Component("bgImage", tab.bgImage);
     tab.lockGraphics = f.Node("lockGraphics", true);
     f.Component("button", tab.button);

@@ -2,28 +2,18 @@
 
 #include "engine/foundation/localisation/translation.h"
 #include "game/interface/buttons/on_click_action_button.h"
-#include "game/interface/menu_manager.h"
-#include "game/menus/settings/menu_settings.h"
 #include "game/model/player_data/player_data_manager.h"
-#include "platform/object/object.h"
 
 namespace Pexora
 {
-void CMenuSettingsQuality::InitMenuPart()
+void CMenuSettingsQuality::Bind(const SMenuManagerContext& /*context*/)
 {
-    if (settings != nullptr)
-        return;
-    const auto* menu = Object().GetComponentInParent<CMenuSettings>();
-    const SMenuManagerContext* context = menu != nullptr ? menu->Context() : nullptr;
-    if (context == nullptr || context->PlayerData == nullptr)
-        return;
-    settings = &context->PlayerData->Settings();
     if (leftArrow != nullptr)
         leftArrow->AddAction([this] { StepDown(); });
     if (rightArrow != nullptr)
         rightArrow->AddAction([this] { StepUp(); });
     qualityText.Init();
-    Store(settings->Quality());
+    Store(Settings()->Quality());
 }
 
 void CMenuSettingsQuality::StepDown()
@@ -39,7 +29,7 @@ void CMenuSettingsQuality::StepUp()
 void CMenuSettingsQuality::Store(ESettingsQuality quality)
 {
     currentState = quality;
-    if (settings != nullptr)
+    if (CPlayerDataSettings* settings = Settings())
         settings->SetQuality(quality);
     if (const std::string_view key = TextKey(quality); !key.empty())
         qualityText.SetText(VelmoEngine::CTranslation::Instance()->GetText(key).value_or(std::string(key)));

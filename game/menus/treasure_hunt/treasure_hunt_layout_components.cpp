@@ -21,6 +21,7 @@ namespace Pexora
 {
 namespace
 {
+using LayoutFields::Image;
 using LayoutFields::Text;
 using VelmoEngine::CLayoutComponentRegistry;
 using VelmoEngine::CLayoutFields;
@@ -56,9 +57,7 @@ void BindItem(CMenuTreasureHuntItem& cart, const CLayoutFields& f)
 void BindItemButton(CMenuTreasureHuntItemButton& button, const CLayoutFields& f)
 {
     f.Component("button", button.button);
-    Platform::CImage* adIcon = nullptr;
-    f.Component("adIcon", adIcon);
-    button.adIcon.Init(adIcon);
+    Image(f, "adIcon", button.adIcon);
     Text(f, "text", button.text);
 }
 
