@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,11 +13,13 @@
 #include "game/model/player_data/save_handler_pexora.h"
 #include "game/model/systems/time.h"
 #include "platform/json/json.h"
+#include "tests/app/autoplay_run.h"
 #include "tests/app/scratch_folder.h"
 
 namespace
 {
 using namespace Pexora;
+using PexoraTest::HasEvent;
 
 #if defined(__SANITIZE_ADDRESS__)
 // A sanitized battle takes some forty times as long; forty battles still reach every claim looked for.
@@ -30,22 +30,6 @@ constexpr int kBattles = 200;
 constexpr uint32_t kSeed = 1;
 // A minute of game time per battle is plenty; a stuck player ends the run itself.
 constexpr uint64_t kMaxFrames = kBattles * 60 * 60;
-
-// The analytics file's lines, one event or user property each.
-std::vector<std::string> AnalyticsLines(const std::filesystem::path& dataDir)
-{
-    std::vector<std::string> lines;
-    std::ifstream in(dataDir / "Analytics.jsonl");
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
-bool HasEvent(const std::vector<std::string>& lines, const std::string& fragment)
-{
-    return std::any_of(lines.begin(), lines.end(),
-                       [&](const std::string& line) { return line.find(fragment) != std::string::npos; });
-}
 
 std::string Json(const CPlayerDataSerialized& record)
 {
@@ -88,11 +72,23 @@ TEST(AutoplayClaimsTest, TwoHundredBattlesFromANewPlayerEndWithASaveInRangeAndTh
     EXPECT_EQ(Json(ranged), Json(*saved));
 
     // What the player claimed, as analytics tells it.
-    const std::vector<std::string> events = AnalyticsLines(dataDir);
+    const std::vector<std::string> events = PexoraTest::AnalyticsLines(dataDir);
     EXPECT_TRUE(HasEvent(events, "\"event\":\"BuyShopItem\"")) << "a shop pack";
     EXPECT_TRUE(HasEvent(events, "\"event\":\"DailyRewardClaim\"")) << "a daily reward";
     EXPECT_TRUE(HasEvent(events, "\"event\":\"RandomAntForFree\"") ||
                 HasEvent(events, "{\"event\":\"BonusReward\",\"parameters\":{\"Info\":\"True\"}}"))
         << "the egg or the balloon";
+    // The meta game's other claims and the upgrades bought with them.
+    struct SClaim
+    {
+        const char* Event;
+        const char* What;
+    };
+    for (const SClaim& claim : {SClaim{"BuyUpgrade", "an upgrade bought"},
+                                SClaim{"OfflineEarnings", "the offline earnings collected"},
+                                SClaim{"TreasureHuntRewardClaim", "a treasure hunt's cart"}})
+        EXPECT_TRUE(HasEvent(events, "\"event\":\"" + std::string(claim.Event) + "\"")) << claim.What;
+    EXPECT_TRUE(HasEvent(events, R"({"event":"TreasureHuntRewardClaim","parameters":{"Ad":"True")"))
+        << "a treasure hunt's cart paid with an ad";
 }
 }  // namespace

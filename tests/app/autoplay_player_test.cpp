@@ -20,6 +20,7 @@
 #include "game/model/systems/game_system_manager.h"
 #include "game/root/autoplay/autoplay.h"
 #include "game/root/game_controller.h"
+#include "platform/ads/ad_sdk.h"
 #include "platform/core/quit_request.h"
 #include "platform/object/component.h"
 #include "platform/object/world.h"
@@ -109,6 +110,37 @@ TEST(AutoplayPlayerTest, APlayerWithNothingToPressForAMinuteStopsTheRun)
     EXPECT_NE(Platform::CQuitRequest::Reason().find("nothing to do"), std::string::npos)
         << Platform::CQuitRequest::Reason();
     EXPECT_TRUE(run.Lines.empty());
+}
+
+// A claim that cannot be had is left for another visit: with the treasure hunt's ads failing, its carts
+// for an ad stay, and the player takes the free one before them, closes the hunt and plays on.
+TEST(AutoplayPlayerTest, WhenTheTreasureHuntsAdsFailThePlayerLeavesTheirCartsAndPlaysOn)
+{
+    // Past the treasure hunt's unlock and the first visit of the world map after it.
+    constexpr int kBattlesToTheHunt = 12;
+    PexoraTest::CScratchFolder scratch;
+    const std::filesystem::path data = scratch.Path() / "data";
+    const SAutoplayRun run =
+        RunAutoplay(data, kSeed, kBattlesToTheHunt,
+                    EveryFrame(
+                        [](CGameController& game)
+                        {
+                            const bool hunt = game.MenuManager()->IsMenuActive(ToInt(EMenuId::TreasureHunt));
+                            Platform::CAdSdk::Current().SetShowFault(hunt ? Platform::EAdSdkShowFault::Fail
+                                                                          : Platform::EAdSdkShowFault::None);
+                        }));
+    EXPECT_EQ(run.ExitCode, kExitOk) << Platform::CQuitRequest::Reason();
+    EXPECT_EQ(run.Lines.size(), static_cast<size_t>(kBattlesToTheHunt));
+    const std::vector<std::string> events = PexoraTest::AnalyticsLines(data);
+    EXPECT_TRUE(PexoraTest::HasEvent(
+        events, R"({"event":"TreasureHuntRewardClaim","parameters":{"Ad":"False","Info":0}})"))
+        << "the free first cart";
+    EXPECT_TRUE(PexoraTest::HasEvent(
+        events, R"({"event":"FailedRewardedAd","parameters":{"AdSource":"TreasureHunt")"))
+        << "the next cart's ad was tried";
+    EXPECT_FALSE(
+        PexoraTest::HasEvent(events, R"("event":"TreasureHuntRewardClaim","parameters":{"Ad":"True")"))
+        << "no cart for an ad";
 }
 
 bool IsOnBoard(const CArena& arena, EUnit kind)

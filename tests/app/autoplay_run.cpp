@@ -1,6 +1,8 @@
 #include "tests/app/autoplay_run.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <memory>
 
 #include "app/application.h"
@@ -32,5 +34,20 @@ SAutoplayRun RunAutoplay(const std::filesystem::path& data, uint32_t seed, int b
     while (std::fgets(line, sizeof line, out.get()) != nullptr)
         run.Lines.emplace_back(line);
     return run;
+}
+
+std::vector<std::string> AnalyticsLines(const std::filesystem::path& data)
+{
+    std::vector<std::string> lines;
+    std::ifstream in(data / "Analytics.jsonl");
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+bool HasEvent(const std::vector<std::string>& lines, std::string_view fragment)
+{
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& line) { return line.find(fragment) != std::string::npos; });
 }
 }  // namespace PexoraTest

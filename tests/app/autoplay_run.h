@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Pexora
@@ -25,4 +26,8 @@ struct SAutoplayRun
 // application has started, before its first frame.
 SAutoplayRun RunAutoplay(const std::filesystem::path& data, uint32_t seed, int battles,
                          const std::function<void(Pexora::CApplication&)>& setUp = {});
+
+// The lines of the data folder's analytics file, one event or user property each.
+std::vector<std::string> AnalyticsLines(const std::filesystem::path& data);
+bool HasEvent(const std::vector<std::string>& lines, std::string_view fragment);
 }  // namespace PexoraTest

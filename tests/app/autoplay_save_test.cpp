@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@
 #include "game/battle/board/arena_grid_element.h"
 #include "game/battle/units/unit_base.h"
 #include "game/interface/menu_manager.h"
+#include "game/model/config/config_upgrade.h"
+#include "game/model/config/resources.h"
 #include "game/model/player_data/player_data_manager.h"
 #include "game/model/player_data/save_handler_pexora.h"
 #include "game/model/systems/game_system_manager.h"
@@ -74,6 +77,29 @@ std::vector<std::string> SavedUnits(const CResources& resources)
     return Sorted(units);
 }
 
+// The coins spent on upgrades since the last call, from the levels bought meanwhile: a purchase the
+// player made out of the last battle's reward.
+class CUpgradeCoinsSpent
+{
+public:
+    int Take(const CPlayerDataManager& playerData, const CResources& resources)
+    {
+        int spent = 0;
+        for (const CConfigUpgrade* config : resources.Upgrades().GetAllConfigs())
+        {
+            int& known = levels[config->Id()];  // a new player has bought none
+            const int level = playerData.Upgrades().GetUpgrade(config->Id()).Level;
+            for (; known < level; ++known)
+                if (const SCurrency price = config->GetPrice(known + 1); price.Id == ECurrency::SoftCurrency)
+                    spent += price.Value;
+        }
+        return spent;
+    }
+
+private:
+    std::map<EUpgrade, int> levels;
+};
+
 // Once per round, before the scripted player acts on it: the board and the inventory hold exactly the
 // saved units, and the last battle's coins were paid.
 // What the checker saw; it outlives the checker, which goes with the world when the run ends.
@@ -130,14 +156,18 @@ private:
     {
         ++seen.Rounds;
         SCOPED_TRACE("after battle " + std::to_string(seen.Rounds));
+        const CResources& resources = *CBaseGame::Instance()->Resources();
         const std::vector<std::string> live = LiveUnits(arena, playerData);
-        EXPECT_EQ(live, SavedUnits(*CBaseGame::Instance()->Resources()));
+        EXPECT_EQ(live, SavedUnits(resources));
         EXPECT_FALSE(live.empty()) << "the player keeps an army";
-        // At least half the reward of the level fought came in, whatever was spent before.
-        EXPECT_GE(playerData.Currency().GetCurrency(ECurrency::SoftCurrency).Value, seen.LevelFought * 25);
+        // At least half the reward of the level fought came in, whatever was spent before the battle;
+        // what the upgrades took of it since is counted back.
+        const int coins = playerData.Currency().GetCurrency(ECurrency::SoftCurrency).Value;
+        EXPECT_GE(coins + upgradeCoins.Take(playerData, resources), seen.LevelFought * 25);
     }
 
     SRoundsSeen& seen;
+    CUpgradeCoinsSpent upgradeCoins;
     bool wheelSeen = false;
 };
 

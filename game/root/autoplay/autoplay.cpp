@@ -25,10 +25,14 @@ CAutoplay::CAutoplay(CGameController& gameController, Platform::CScriptedInputSo
       drawer(gameController.ArenaInventory()),
       round(screen, finger, drawer, *gameController.EconomyController(), *gameController.PlayerDataManager()),
       worldMap(*gameController.MenuManager(), screen, finger),
+      upgrades(*gameController.MenuManager(), finger, *gameController.PlayerDataManager()),
+      treasureHunt(*gameController.MenuManager(), finger),
       popups(*gameController.MenuManager(), screen, finger),
       offers(screen, finger),
       lastProgressTime(Now())
 {
+    popups.TakeWith(EMenuId::Upgrade, upgrades);
+    popups.TakeWith(EMenuId::TreasureHunt, treasureHunt);
     // An ad the player asks for plays to its end at once, so a run does not wait on ads.
     Platform::CAdSdk::Current().SetAnswerMode(Platform::EAdSdkAnswerMode::Instant);
 }

@@ -10,6 +10,8 @@
 #include "game/root/autoplay/autoplay_popups.h"
 #include "game/root/autoplay/autoplay_round.h"
 #include "game/root/autoplay/autoplay_screen.h"
+#include "game/root/autoplay/autoplay_treasure_hunt.h"
+#include "game/root/autoplay/autoplay_upgrades.h"
 #include "game/root/autoplay/autoplay_world_map.h"
 
 namespace Platform
@@ -27,8 +29,9 @@ class CGameController;
 // mouse uses. While the tutorial highlights something it presses that (or drags onto it); otherwise it
 // plays its rounds in the arena, takes the wheel's free reward (else closes it), closes the
 // unlocked-unit popup, takes what the other popups and the board's offers give and closes them, and
-// on the world map visits the daily challenges and the shop before pressing Play. Ads it asks for are
-// watched to their end at once. Call Update once after every frame.
+// on the world map visits the daily challenges, the shop, the upgrades (buying one) and the treasure
+// hunt (claiming its carts) before pressing Play. Ads it asks for are watched to their end at once.
+// Call Update once after every frame.
 class CAutoplay
 {
 public:
@@ -75,6 +78,8 @@ private:
     CAutoplayDrawer drawer;
     CAutoplayRound round;
     CAutoplayWorldMap worldMap;
+    CAutoplayUpgrades upgrades;
+    CAutoplayTreasureHunt treasureHunt;
     CAutoplayPopups popups;
     CAutoplayOffers offers;
     CArena* arena = nullptr;

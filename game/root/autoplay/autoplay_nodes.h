@@ -16,6 +16,8 @@ inline constexpr const char* kWorldPlay = "Play";
 inline constexpr const char* kMainPanelBattle = "Row/Battle";
 inline constexpr const char* kMainPanelDaily = "Row/Daily";
 inline constexpr const char* kMainPanelShop = "Row/Shop";
+inline constexpr const char* kMainPanelUpgrades = "Row/Upgrades";
+inline constexpr const char* kWorldTreasureHunt = "Tray/TreasureHunt";
 inline constexpr const char* kShopCoinsPack = "Items/Content/Coins/Button";
 inline constexpr const char* kShopCrystalsPack = "Items/Content/CurrencyPacks/Crystals/Button";
 inline constexpr const char* kEarnExtraUnitsClaim = "Panel/AdButton";
@@ -28,4 +30,8 @@ inline constexpr const char* kTreasureHuntExit = "Exit";
 // Below a daily challenge's row.
 inline constexpr const char* kChallengeClaim = "Claim";
 inline constexpr const char* kChallengeAdIcon = "AdIcon";
+// Below an upgrade's row.
+inline constexpr const char* kUpgradeBuy = "Buy";
+// Below a treasure hunt's cart.
+inline constexpr const char* kTreasureHuntCartClaim = "Claim";
 }  // namespace Pexora::AutoplayNodes

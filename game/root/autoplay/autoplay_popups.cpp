@@ -6,6 +6,7 @@
 #include "game/root/autoplay/autoplay_finger.h"
 #include "game/root/autoplay/autoplay_nodes.h"
 #include "game/root/autoplay/autoplay_screen.h"
+#include "game/root/autoplay/autoplay_taker.h"
 
 namespace Pexora
 {
@@ -46,6 +47,7 @@ bool CAutoplayPopups::Play(double now)
         return true;
     }
     claimed = EMenuId::None;
+    asked = EMenuId::None;
     return false;
 }
 
@@ -54,13 +56,35 @@ void CAutoplayPopups::Handle(const SPopup& popup, double now)
     if (now - pressTime < kRepressSeconds)
         return;
     pressTime = now;
-    if (popup.Claim != nullptr && claimed != popup.Menu && finger.TryPress(popup.Menu, popup.Claim))
-    {
-        claimed = popup.Menu;
+    if (claimed != popup.Menu && Claim(popup))
         return;
-    }
     const EMenuId closeIn = popup.CloseIn != EMenuId::None ? popup.CloseIn : popup.Menu;
     if (popup.Close == nullptr || !finger.TryPress(closeIn, popup.Close))
         finger.Tap(screen.EdgePoint());
+}
+
+bool CAutoplayPopups::Claim(const SPopup& popup)
+{
+    if (IAutoplayTaker* taker = TakerOf(popup.Menu))
+    {
+        const bool first = asked != popup.Menu;
+        asked = popup.Menu;
+        if (taker->TakeNext(first))
+            return true;
+        claimed = popup.Menu;  // all taken: from now on it is only closed
+        return false;
+    }
+    if (popup.Claim == nullptr || !finger.TryPress(popup.Menu, popup.Claim))
+        return false;
+    claimed = popup.Menu;
+    return true;
+}
+
+IAutoplayTaker* CAutoplayPopups::TakerOf(EMenuId menu) const
+{
+    for (const auto& [id, taker] : takers)
+        if (id == menu)
+            return taker;
+    return nullptr;
 }
 }  // namespace Pexora

@@ -38,10 +38,22 @@ void CAutoplayWorldMap::Play()
         shopVisited = true;
         return;
     }
+    if (!upgradesVisited && finger.TryPress(EMenuId::MainPanel, AutoplayNodes::kMainPanelUpgrades))
+    {
+        upgradesVisited = true;
+        return;
+    }
+    if (!treasureHuntVisited && finger.TryPress(EMenuId::World, AutoplayNodes::kWorldTreasureHunt))
+    {
+        treasureHuntVisited = true;
+        return;
+    }
     if (finger.TryPress(EMenuId::World, AutoplayNodes::kWorldPlay))
     {
         challengesVisited = false;
         shopVisited = false;
+        upgradesVisited = false;
+        treasureHuntVisited = false;
         shopPacksTried = 0;
     }
 }

@@ -10,7 +10,8 @@ class CMenuManager;
 
 // The scripted player on the world map: once a visit it looks into the daily challenges and then the
 // shop through the main panel's tabs and claims what is free to claim (a shop pack's ad included),
-// goes back through the Battle tab, then presses the world menu's Play button.
+// goes back through the Battle tab, opens the upgrades tab and the treasure hunt's tray icon (when it
+// shows) for the popups' takers to buy and claim there, then presses the world menu's Play button.
 class CAutoplayWorldMap
 {
 public:
@@ -32,6 +33,8 @@ private:
     // On this visit of the map.
     bool challengesVisited = false;
     bool shopVisited = false;
+    bool upgradesVisited = false;
+    bool treasureHuntVisited = false;
     size_t shopPacksTried = 0;
 };
 }  // namespace Pexora
