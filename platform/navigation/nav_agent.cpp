@@ -20,7 +20,6 @@ namespace Platform
 {
 namespace
 {
-constexpr int kMaxCorners = 32;
 // Below this horizontal speed the facing stays as it is, so standing agents do not jitter round.
 constexpr float kMinTurnSpeed = 0.1f;
 const glm::vec3 kUp(0.0f, 1.0f, 0.0f);
@@ -126,10 +125,16 @@ bool CNavAgent::SetDestination(const glm::vec3& target)
         return false;
     }
     dtCrowd& crowd = *m_crowd->Raw();
-    dtPolyRef ref = 0;
-    glm::vec3 nearest(0.0f);
-    m_crowd->Surface()->Query()->findNearestPoly(&target.x, crowd.getQueryHalfExtents(), crowd.getFilter(0),
-                                                 &ref, &nearest.x);
+    if (!m_lastGoal.Valid || m_lastGoal.Asked != target)
+    {
+        dtPolyRef ref = 0;
+        glm::vec3 nearest(0.0f);
+        m_crowd->Surface()->Query()->findNearestPoly(&target.x, crowd.getQueryHalfExtents(),
+                                                     crowd.getFilter(0), &ref, &nearest.x);
+        m_lastGoal = {true, target, ref, nearest};
+    }
+    const auto ref = static_cast<dtPolyRef>(m_lastGoal.Poly);
+    const glm::vec3 nearest = m_lastGoal.Nearest;
     if (ref == 0 || !crowd.requestMoveTarget(m_index, ref, &nearest.x))
         return false;
     m_destination = nearest;
@@ -227,56 +232,10 @@ ENavPathStatus CNavAgent::PathStatus() const
 
 float CNavAgent::RemainingDistance() const
 {
-    constexpr float kUnknown = std::numeric_limits<float>::infinity();
     if (!IsEnabled() || Agent().targetState != DT_CROWDAGENT_TARGET_VALID)
-        return kUnknown;
-    dtCrowdAgent& agent = EditableAgent();
-    if (m_remaining.Matches(agent.corridor))
-        return m_remaining.Distance;
-    float corners[kMaxCorners * 3];
-    unsigned char flags[kMaxCorners];
-    dtPolyRef polys[kMaxCorners];
-    const int count = agent.corridor.findCorners(corners, flags, polys, kMaxCorners,
-                                                 m_crowd->Surface()->Query(), m_crowd->Raw()->getFilter(0));
-    // The path bends more often than the buffer holds: its length is not known from here.
-    float distance = kUnknown;
-    if (count == 0 || (flags[count - 1] & DT_STRAIGHTPATH_END) != 0)
-    {
-        distance = 0.0f;
-        glm::vec3 from = ToVec3(agent.corridor.getPos());
-        for (int i = 0; i < count; ++i)
-        {
-            const glm::vec3 corner = ToVec3(&corners[i * 3]);
-            distance += glm::distance(from, corner);
-            from = corner;
-        }
-    }
-    m_remaining.Keep(agent.corridor, distance);
-    return distance;
-}
-
-bool CNavAgent::SRemainingDistance::Matches(const dtPathCorridor& corridor) const
-{
-    if (!Valid || corridor.getPathCount() != PolyCount || ToVec3(corridor.getPos()) != Position ||
-        ToVec3(corridor.getTarget()) != Target)
-        return false;
-    for (int i = 0; i < PolyCount; ++i)
-        if (corridor.getPath()[i] != Polys[i])
-            return false;
-    return true;
-}
-
-void CNavAgent::SRemainingDistance::Keep(const dtPathCorridor& corridor, float distance)
-{
-    PolyCount = corridor.getPathCount();
-    Valid = PolyCount <= kMaxPolys;
-    if (!Valid)
-        return;
-    Position = ToVec3(corridor.getPos());
-    Target = ToVec3(corridor.getTarget());
-    for (int i = 0; i < PolyCount; ++i)
-        Polys[i] = corridor.getPath()[i];
-    Distance = distance;
+        return std::numeric_limits<float>::infinity();
+    return m_pathLength.Of(EditableAgent().corridor, *m_crowd->Surface()->Query(),
+                           m_crowd->Raw()->getFilter(0));
 }
 
 float CNavAgent::RemainingDistanceWithin(float limit) const
@@ -348,7 +307,9 @@ bool CNavAgent::Place(const glm::vec3& position)
     m_crowd->Seat(*this);
     m_hasDestination = false;
     m_arrived = false;
-    m_remaining.Valid = false;  // the mesh may be a rebuilt one whose polygons reuse the old references
+    // The mesh may be a rebuilt one whose polygons reuse the old references.
+    m_pathLength.Forget();
+    m_lastGoal.Valid = false;
     MoveOwner();
     return true;
 }

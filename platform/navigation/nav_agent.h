@@ -1,16 +1,15 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <optional>
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
+#include "platform/navigation/nav_path_length.h"
 #include "platform/object/life_token.h"
 
 struct dtCrowdAgent;
-class dtPathCorridor;
 struct dtCrowdAgentParams;
 
 namespace Platform
@@ -104,21 +103,14 @@ public:
 private:
     friend class CNavCrowd;
 
-    // The last path length walked and the corridor it was walked on: an agent standing at its goal is
-    // asked every frame, and there its short corridor seldom changes.
-    struct SRemainingDistance
+    // The last destination asked for and the mesh point found for it: a chasing unit held up in a crowd
+    // asks for the very same point again and again.
+    struct SGoalOnMesh
     {
-        static constexpr int kMaxPolys = 8;  // longer corridors are walked each time
-
-        bool Matches(const dtPathCorridor& corridor) const;
-        void Keep(const dtPathCorridor& corridor, float distance);
-
         bool Valid = false;
-        glm::vec3 Position{0.0f};
-        glm::vec3 Target{0.0f};
-        int PolyCount = 0;
-        std::array<uint64_t, kMaxPolys> Polys{};
-        float Distance = 0.0f;
+        glm::vec3 Asked{0.0f};
+        uint64_t Poly = 0;  // 0 when no mesh point is near
+        glm::vec3 Nearest{0.0f};
     };
 
     // What a turn started from, and where it ended.
@@ -162,7 +154,8 @@ private:
     bool m_arrived = false;
     bool m_hasDestination = false;
     bool m_resumeAfterRebuild = false;
-    mutable SRemainingDistance m_remaining;
+    mutable CNavPathLength m_pathLength;
+    SGoalOnMesh m_lastGoal;
     std::optional<SLastTurn> m_lastTurn;
 };
 }  // namespace Platform

@@ -93,7 +93,7 @@ void CObject::SetParent(CObject* parent, bool keepWorld)
     }
     else
         m_world.AddRoot(*this, m_scene != nullptr ? *m_scene : m_world.ActiveScene());
-    m_transform.Changed();  // a new chain of ancestors
+    m_transform.Reparented();
 
     if (keepWorld)
     {

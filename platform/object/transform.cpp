@@ -32,6 +32,11 @@ glm::mat4 CTransform::LocalToWorld() const
     return parent != nullptr ? parent->LocalToWorld() * LocalMatrix() : LocalMatrix();
 }
 
+bool CTransform::HasChildren() const
+{
+    return !m_owner.Children().empty();
+}
+
 uint64_t CTransform::LastChangeOfChain() const
 {
     uint64_t latest = m_changedAt;
@@ -42,10 +47,14 @@ uint64_t CTransform::LastChangeOfChain() const
 
 bool CTransform::AncestorsAreIdentity() const
 {
-    for (const CTransform* level = Parent(); level != nullptr; level = level->Parent())
-        if (!level->IsIdentity())
-            return false;
-    return true;
+    if (m_ancestorsCheckedIn == s_identityEpoch)
+        return m_ancestorsAreIdentity;
+    m_ancestorsAreIdentity = true;
+    for (const CTransform* level = Parent(); level != nullptr && m_ancestorsAreIdentity;
+         level = level->Parent())
+        m_ancestorsAreIdentity = level->m_isIdentity;
+    m_ancestorsCheckedIn = s_identityEpoch;
+    return m_ancestorsAreIdentity;
 }
 
 glm::vec3 CTransform::Position() const

@@ -70,8 +70,29 @@ private:
     // Every change of any transform takes the next number; a kept world value is good while no
     // transform of its chain changed after it was computed. Transforms live on the main thread only.
     static inline uint64_t s_lastChange = 0;
+    // Taken anew whenever a transform with children becomes or stops being an identity, or an object
+    // changes parents (a new child is one of these, or a new object that has nothing kept yet):
+    // a kept answer of AncestorsAreIdentity is good while it stays the same.
+    static inline uint64_t s_identityEpoch = 1;
 
-    void Changed() { m_changedAt = ++s_lastChange; }
+    void Changed()
+    {
+        m_changedAt = ++s_lastChange;
+        if (IsIdentity() == m_isIdentity)
+            return;
+        m_isIdentity = !m_isIdentity;
+        // Only the objects below see it as an ancestor: a pose swinging a leaf through the identity
+        // keeps every kept answer.
+        if (HasChildren())
+            ++s_identityEpoch;
+    }
+    // The object has a new chain of ancestors, and so has every object below it.
+    void Reparented()
+    {
+        Changed();
+        ++s_identityEpoch;
+    }
+    bool HasChildren() const;
     // The latest change of this transform and its ancestors.
     uint64_t LastChangeOfChain() const;
     // Neither moves, turns nor scales what it holds.
@@ -89,6 +110,9 @@ private:
     glm::quat m_localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 m_localScale{1.0f};
     uint64_t m_changedAt = 0;
+    bool m_isIdentity = true;  // IsIdentity() as of the last change
+    mutable bool m_ancestorsAreIdentity = true;
+    mutable uint64_t m_ancestorsCheckedIn = 0;  // the identity epoch of m_ancestorsAreIdentity, 0 for none
     mutable glm::vec3 m_worldPosition{0.0f};
     mutable glm::quat m_worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
     mutable uint64_t m_worldPositionAt = 0;  // the change count when m_worldPosition was computed

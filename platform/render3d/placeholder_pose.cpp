@@ -111,6 +111,10 @@ void CPlaceholderPose::LateTick()
         m_animator != nullptr ? PoseOf(m_animator->CurrentState(), m_animator->NormalizedTime()) : SPose{};
     const glm::quat rotation = RotationOf(pose.Angles);
     Transform().SetLocalRotation(rotation);
-    Transform().SetLocalPosition(pose.Offset + pose.Pivot - rotation * pose.Pivot);
+    // Turning the zero vector gives +0 whatever the turn: without a pivot the offset alone is the same
+    // to the bit, and no quaternion product is worked out.
+    const bool pivots = pose.Pivot != glm::vec3(0.0f);
+    Transform().SetLocalPosition(pivots ? pose.Offset + pose.Pivot - rotation * pose.Pivot
+                                        : pose.Offset + pose.Pivot);
 }
 }  // namespace Platform

@@ -81,6 +81,23 @@ void CUnitBase::UpdateUnit()
     blackboard.IsDead = activeState != nullptr && activeState->Type() == EUnitState::Death;
 }
 
+void CUnitBase::PrefetchFields() const
+{
+    __builtin_prefetch(this);
+    __builtin_prefetch(&steppedComponents);
+    __builtin_prefetch(&activeState);
+}
+
+void CUnitBase::PrefetchUpdate() const
+{
+    // The first reads of the states and components are their virtual tables.
+    if (activeState != nullptr)
+        __builtin_prefetch(activeState);
+    for (const IUnitComponent* component : steppedComponents)
+        __builtin_prefetch(component);
+    __builtin_prefetch(&Object().Transform());
+}
+
 void CUnitBase::StartBattle()
 {
     health.Reset();

@@ -47,6 +47,10 @@ public:
 
     // The per-frame step: the active state, then every component with work each frame, then the blackboard.
     void UpdateUnit();
+    // What UpdateUnit reads lies all over the heap, so the manager asks for it some units ahead: first
+    // the unit's own fields, a few units later what they point at.
+    void PrefetchFields() const;
+    void PrefetchUpdate() const;
     // Full health and attack, ambient sound, agent on, Idle.
     void StartBattle();
     // Leaves the active state and starts the unit's state of that type.

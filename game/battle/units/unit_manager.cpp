@@ -22,6 +22,8 @@ namespace Pexora
 {
 namespace
 {
+// How many units ahead of the updating one what it reads is asked for.
+constexpr size_t kLookAhead = 4;
 // Enemy units face the player's half.
 const glm::quat kEnemyRotation = glm::angleAxis(glm::pi<float>(), glm::vec3(0.0f, 1.0f, 0.0f));
 
@@ -251,7 +253,13 @@ void CUnitManager::Tick()
     // Units added during the pass wait for the next frame.
     const size_t count = units.size();
     for (size_t i = 0; i < count && i < units.size(); ++i)
+    {
+        if (i + 2 * kLookAhead < units.size())
+            units[i + 2 * kLookAhead]->PrefetchFields();
+        if (i + kLookAhead < units.size())
+            units[i + kLookAhead]->PrefetchUpdate();
         units[i]->UpdateUnit();
+    }
 }
 
 void CUnitManager::OnTeardown()

@@ -1,3 +1,4 @@
+#include <DetourCrowd.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -157,6 +158,68 @@ TEST_F(NavCrowdTest, RemainingDistanceOfAStandingAgentFollowsANewGoal)
     ASSERT_TRUE(agent->SetDestination(nearby));
     ASSERT_GT(RunUntil([&] { return !agent->PathPending(); }), 0);
     EXPECT_NEAR(agent->RemainingDistance(), glm::distance(agent->Position(), nearby), 0.05f);
+}
+
+// The length of the rest of the path as Detour's own corners of the agent's corridor give it.
+float CornerPathLength(dtCrowd& crowd, const CNavAgent& agent, const CNavMeshSurface& surface, int& polys)
+{
+    for (int i = 0; i < crowd.getAgentCount(); ++i)
+    {
+        dtCrowdAgent& raw = *crowd.getEditableAgent(i);
+        if (!raw.active || raw.params.userData != &agent)
+            continue;
+        constexpr int kMaxCorners = 32;
+        float corners[kMaxCorners * 3];
+        unsigned char flags[kMaxCorners];
+        dtPolyRef refs[kMaxCorners];
+        const int count =
+            raw.corridor.findCorners(corners, flags, refs, kMaxCorners, surface.Query(), crowd.getFilter(0));
+        polys = raw.corridor.getPathCount();
+        float length = 0.0f;
+        glm::vec3 from(raw.corridor.getPos()[0], raw.corridor.getPos()[1], raw.corridor.getPos()[2]);
+        for (int c = 0; c < count; ++c)
+        {
+            const glm::vec3 corner(corners[c * 3], corners[c * 3 + 1], corners[c * 3 + 2]);
+            length += glm::distance(from, corner);
+            from = corner;
+        }
+        return length;
+    }
+    ADD_FAILURE() << "the agent is not in the crowd";
+    return 0.0f;
+}
+
+// Standing agents are asked for the rest of their path every frame and the answer takes shortcuts
+// where the corridor is one polygon: it must still be Detour's to the bit, for goals on the agent,
+// within the corridor's reach of it, nearby and round the block, while a passer-by pushes it about.
+TEST_F(NavCrowdTest, RemainingDistanceIsTheCornerPathLengthToTheBit)
+{
+    const glm::vec3 stand(-3.0f, 0.0f, -5.0f);
+    const glm::vec3 goals[] = {stand,
+                               stand + glm::vec3(0.005f, 0.0f, 0.0f),
+                               stand + glm::vec3(0.3f, 0.0f, 0.2f),
+                               stand + glm::vec3(0.0f, 0.0f, 1.5f),
+                               {3.0f, 0.0f, 4.0f}};
+    int onePolygon = 0;
+    for (const glm::vec3& goal : goals)
+    {
+        SCOPED_TRACE(testing::Message() << "goal " << goal.x << ", " << goal.z);
+        auto agent = MakeAgent(stand);
+        auto passer = MakeAgent({-5.0f, 0.0f, -5.0f});
+        ASSERT_TRUE(agent->SetDestination(goal));
+        ASSERT_TRUE(passer->SetDestination({-1.0f, 0.0f, -5.0f}));
+        for (int frame = 0; frame < 120; ++frame)
+        {
+            crowd->Update(kFrame);
+            if (agent->PathPending())
+                continue;
+            int polys = 0;
+            const float expected = CornerPathLength(*crowd->Raw(), *agent, surface, polys);
+            EXPECT_EQ(agent->RemainingDistance(), expected) << "frame " << frame;
+            onePolygon += polys == 1 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(onePolygon, 0) << "no frame had a corridor of one polygon";
 }
 
 TEST_F(NavCrowdTest, AgentsCrossingHeadOnDoNotOverlap)

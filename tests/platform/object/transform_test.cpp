@@ -93,4 +93,29 @@ TEST_F(TransformTest, WorldValuesSetUnderIdentityAncestorsFollowTheirLaterChange
     ExpectNear(leaf.Transform().Position(), {3.0f, 0.0f, 0.0f});
     ExpectNear(leaf.Transform().Forward(), {1.0f, 0.0f, 0.0f});
 }
+
+// Whether the ancestors are identities is kept between sets: a middle object's new parent, and an ancestor
+// becoming an identity again, must both show in the next set of a world value below them.
+TEST_F(TransformTest, WorldValuesSetFollowTheChainAsItIsNow)
+{
+    CObject& turned = world.CreateObject("Turned");
+    turned.Transform().SetLocalRotation(glm::angleAxis(glm::half_pi<float>(), kUp));
+    child.Transform().SetLocalPosition(glm::vec3(0.0f));
+    leaf.Transform().SetPosition({3.0f, 0.0f, 0.0f});
+    ExpectNear(leaf.Transform().LocalPosition(), {3.0f, 0.0f, 0.0f});
+
+    child.SetParent(&turned, false);
+    leaf.Transform().SetPosition({3.0f, 0.0f, 0.0f});
+    ExpectNear(leaf.Transform().LocalPosition(), {0.0f, 0.0f, 3.0f});
+    ExpectNear(leaf.Transform().Position(), {3.0f, 0.0f, 0.0f});
+
+    turned.Transform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    leaf.Transform().SetPosition({0.0f, 0.0f, 4.0f});
+    ExpectNear(leaf.Transform().LocalPosition(), {0.0f, 0.0f, 4.0f});
+
+    child.SetParent(&root, false);
+    root.Transform().SetLocalPosition({1.0f, 0.0f, 0.0f});
+    leaf.Transform().SetPosition({0.0f, 0.0f, 4.0f});
+    ExpectNear(leaf.Transform().LocalPosition(), {-1.0f, 0.0f, 4.0f});
+}
 }  // namespace
