@@ -83,6 +83,7 @@ namespace Pexora
 namespace
 {
 using LayoutFields::Image;
+using LayoutFields::NamedComponents;
 using LayoutFields::Rect;
 using LayoutFields::Text;
 using LayoutFields::Transform;
@@ -258,19 +259,15 @@ void BindArenaButtonUnit(CMenuArenaButtonUnit& c, const CLayoutFields& f)
     if (!f.Enum("unitType", c.type, {{"Melee", EUnitType::Melee}, {"Range", EUnitType::Range}}))
         f.Fail("the field \"unitType\" is missing");
     Image(f, "iconUnit", c.iconUnit);
-    f.Component("tier", c.tier);
-    f.Component("currencyVisual", c.currencyVisual);
-    f.Component("bgImage", c.bgImage);
-    f.Component("canvasGroup", c.canvasGroup);
+    NamedComponents(f, "tier", c.tier, "currencyVisual", c.currencyVisual, "bgImage", c.bgImage,
+                    "canvasGroup", c.canvasGroup);
 }
 
 void BindEarnExtraUnits(CMenuEarnExtraUnits& c, const CLayoutFields& f)
 {
     BindMenuPexora(c, f);
-    f.Component("unit1", c.unit1);
-    f.Component("unit2", c.unit2);
-    f.Component("adButton", c.adButton);
-    f.Component("crystalsButton", c.crystalsButton);
+    NamedComponents(f, "unit1", c.unit1, "unit2", c.unit2, "adButton", c.adButton, "crystalsButton",
+                    c.crystalsButton);
 }
 
 // A template path the component makes copies of; checked when the copies are made, since layouts
@@ -293,27 +290,21 @@ void RegisterArenaInventoryComponents()
         {
             Rect(f, "area", c.area);
             Rect(f, "content", c.content);
-            f.Component("layout", c.layout);
-            f.Component("activeUnit", c.activeUnit);
+            NamedComponents(f, "layout", c.layout, "activeUnit", c.activeUnit);
             TemplatePath(f, "rowTemplate", c.rowTemplate);
         });
     CLayoutComponentRegistry::Register<CMenuArenaInventoryRow>(
         "CMenuArenaInventoryRow", [](CMenuArenaInventoryRow& c, const CLayoutFields& f)
         { TemplatePath(f, "slotTemplate", c.slotTemplate); });
     CLayoutComponentRegistry::Register<CMenuArenaInventoryItem>(
-        "CMenuArenaInventoryItem",
-        [](CMenuArenaInventoryItem& c, const CLayoutFields& f)
-        {
-            f.Component("selected", c.selectedCanvasGroup);
-            f.Component("unit", c.unit);
-        });
+        "CMenuArenaInventoryItem", [](CMenuArenaInventoryItem& c, const CLayoutFields& f)
+        { NamedComponents(f, "selected", c.selectedCanvasGroup, "unit", c.unit); });
     CLayoutComponentRegistry::Register<CMenuArenaInventoryUnit>(
         "CMenuArenaInventoryUnit",
         [](CMenuArenaInventoryUnit& c, const CLayoutFields& f)
         {
             Image(f, "icon", c.icon);
-            f.Component("tier", c.tier);
-            f.Component("canvasGroup", c.canvasGroup);
+            NamedComponents(f, "tier", c.tier, "canvasGroup", c.canvasGroup);
         });
     CLayoutComponentRegistry::Register<CMenuArenaInventoryHeader>(
         "CMenuArenaInventoryHeader",
@@ -326,8 +317,7 @@ void BindSimpleTooltip(CUiSimpleTooltip& c, const CLayoutFields& f)
     f.Ranged("stayDuration", c.stayDuration, 0.0f, kLongestTooltipSeconds);
     Text(f, "text", c.tooltipText);
     Rect(f, "holder", c.holder);
-    f.Component("holderCanvasGroup", c.holderCanvasGroup);
-    f.Component("holderLayoutGroup", c.holderLayoutGroup);
+    NamedComponents(f, "holderCanvasGroup", c.holderCanvasGroup, "holderLayoutGroup", c.holderLayoutGroup);
 }
 
 void BindLoadingScreen(CUiLoadingScreen& c, const CLayoutFields& f)
@@ -453,12 +443,8 @@ void RegisterInterfaceLayoutComponents()
         });
     CLayoutComponentRegistry::Register<CMenuArenaButtonUnit>("CMenuArenaButtonUnit", BindArenaButtonUnit);
     CLayoutComponentRegistry::Register<CMenuArenaButtonUnitCurrency>(
-        "CMenuArenaButtonUnitCurrency",
-        [](CMenuArenaButtonUnitCurrency& c, const CLayoutFields& f)
-        {
-            f.Component("icon", c.icon);
-            f.Component("label", c.label);
-        });
+        "CMenuArenaButtonUnitCurrency", [](CMenuArenaButtonUnitCurrency& c, const CLayoutFields& f)
+        { NamedComponents(f, "icon", c.icon, "label", c.label); });
     CLayoutComponentRegistry::Register<CMenuEarnExtraUnits>("CMenuEarnExtraUnits", BindEarnExtraUnits);
     CLayoutComponentRegistry::Register<CMenuEarnExtraUnitsAdButton>(
         "CMenuEarnExtraUnitsAdButton",
@@ -478,12 +464,9 @@ void RegisterInterfaceLayoutComponents()
         });
     CLayoutComponentRegistry::Register<CTapToContinueFadeIn>("CTapToContinueFadeIn", BindTapToContinueFadeIn);
     CLayoutComponentRegistry::Register<CTapToContinuePulse>("CTapToContinuePulse", BindTapToContinuePulse);
-    CLayoutComponentRegistry::Register<CGameScreen>("CGameScreen",
-                                                    [](CGameScreen& c, const CLayoutFields& f)
-                                                    {
-                                                        f.Component("transition", c.transition);
-                                                        f.Component("background", c.background);
-                                                    });
+    CLayoutComponentRegistry::Register<CGameScreen>(
+        "CGameScreen", [](CGameScreen& c, const CLayoutFields& f)
+        { NamedComponents(f, "transition", c.transition, "background", c.background); });
     CLayoutComponentRegistry::Register<CGameScreenTransition>(
         "CGameScreenTransition",
         [](CGameScreenTransition& c, const CLayoutFields& f)
@@ -501,8 +484,8 @@ void RegisterInterfaceLayoutComponents()
                                                     {
                                                         BindCurrency(f, c.currency);
                                                         Image(f, "icon", c.icon);
-                                                        f.Component("label", c.label);
-                                                        f.Component("button", c.button);
+                                                        NamedComponents(f, "label", c.label, "button",
+                                                                        c.button);
                                                     });
     CLayoutComponentRegistry::Register<CUiStatistic>("CUiStatistic", BindStatistic);
     CLayoutComponentRegistry::Register<CUiTier>("CUiTier",
@@ -530,9 +513,8 @@ void RegisterInterfaceLayoutComponents()
                                                 {
                                                     f.Field("setLargeIcon", c.setLargeIcon);
                                                     Image(f, "icon", c.icon);
-                                                    f.Component("tier", c.tier);
-                                                    f.Component("attack", c.attack);
-                                                    f.Component("health", c.health);
+                                                    NamedComponents(f, "tier", c.tier, "attack", c.attack,
+                                                                    "health", c.health);
                                                 });
     RegisterArenaInventoryComponents();
     RegisterSheetParticleLayoutComponents();

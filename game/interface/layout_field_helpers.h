@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
 
 #include "engine/presentation/layout/layout_fields.h"
 #include "engine/presentation/widgets/ui_image.h"
@@ -41,6 +42,15 @@ inline void OptionalRect(const VelmoEngine::CLayoutFields& f, std::string_view k
 {
     if (Platform::CObject* node = f.Node(key))
         out = &Platform::CRectTransform::Of(*node);
+}
+
+// One component each, given as key and member in turn: NamedComponents(f, "button", c.button, ...).
+template <typename T, typename... TRest>
+void NamedComponents(const VelmoEngine::CLayoutFields& f, std::string_view key, T*& out, TRest&&... rest)
+{
+    f.Component(key, out);
+    if constexpr (sizeof...(rest) > 0)
+        NamedComponents(f, std::forward<TRest>(rest)...);
 }
 
 inline void Transform(const VelmoEngine::CLayoutFields& f, std::string_view key, Platform::CTransform*& out)

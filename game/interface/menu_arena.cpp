@@ -12,7 +12,6 @@
 #include "game/interface/arena/menu_arena_component.h"
 #include "game/interface/earn_extra/menu_earn_extra_units.h"
 #include "game/interface/menu_manager.h"
-#include "game/interface/rewarded_ads.h"
 #include "game/interface/ui_simple_tooltip.h"
 #include "game/model/audio/audio_controller.h"
 #include "game/model/config/resources.h"
@@ -175,7 +174,7 @@ Platform::CRectTransform* CMenuArena::GetArenaView() const
 void CMenuArena::OnButtonUnitClick(EUnitType type)
 {
     CPlayerDataManager* playerData = PlayerData();
-    if (isProcessing || playerData == nullptr || !prices.contains(type))
+    if (adRequest.IsProcessing() || playerData == nullptr || !prices.contains(type))
         return;
     CArena* arena = ActiveArena();
     if (arena == nullptr)
@@ -187,7 +186,12 @@ void CMenuArena::OnButtonUnitClick(EUnitType type)
     }
     if (!playerData->Currency().HaveCurrency(ECurrency::SoftCurrency, prices[type]))
     {
-        ProcessAd(type);
+        adRequest.TryPlay(*this, EAdSourceRewarded::BuyUnit,
+                          [this, type]
+                          {
+                              GrantAdUnit(type);
+                              UpdatePrice();
+                          });
         return;
     }
     const EUnit unit = GetUnit(type);
@@ -233,22 +237,6 @@ void CMenuArena::BuyUnit(EUnitType type)
     playerData->Progress().BuyUnit(type);
     playerData->Currency().SpendCurrency(ECurrency::SoftCurrency, price);
     UpdatePrice();
-}
-
-void CMenuArena::ProcessAd(EUnitType type)
-{
-    IRewardedAds* ads = menus != nullptr ? menus->Context().Ads : nullptr;
-    if (ads == nullptr)
-        return;
-    isProcessing = true;
-    ads->TryPlayAd(
-        [this, type]
-        {
-            GrantAdUnit(type);
-            UpdatePrice();
-            isProcessing = false;
-        },
-        [this] { isProcessing = false; }, EAdSourceRewarded::BuyUnit);
 }
 
 void CMenuArena::GrantAdUnit(EUnitType type)

@@ -8,6 +8,7 @@
 #include "game/interface/arena/menu_arena_button_unit_earn_extra.h"
 #include "game/interface/menu_id.h"
 #include "game/interface/menu_pexora.h"
+#include "game/interface/rewarded_ad_request.h"
 #include "game/model/config/config_field_enums.h"
 #include "game/model/config/config_ids.h"
 #include "game/model/config/currency.h"
@@ -66,7 +67,7 @@ public:
     Platform::CRectTransform* GetButtonHomeTransform() const;
     Platform::CRectTransform* GetArenaView() const;
     // True while a rewarded ad for a unit runs.
-    bool IsProcessing() const { return isProcessing; }
+    bool IsProcessing() const { return adRequest.IsProcessing(); }
     // The price a buy button shows, none before the first update.
     int Price(EUnitType type) const;
     const CMenuArenaButtonUnitEarnExtra& EarnExtraUnits() const { return earnExtraUnits; }
@@ -84,7 +85,6 @@ private:
     CArena* ActiveArena() const;
     void OnCurrencyChanged(SCurrency currency, SCurrencyChangeData change);
     void BuyUnit(EUnitType type);
-    void ProcessAd(EUnitType type);
     // The unit an ad paid for: on the board when a cell is still free, else into the inventory.
     void GrantAdUnit(EUnitType type);
     // On the board with the buy effect; false when no player cell is free or there is no arena.
@@ -98,7 +98,7 @@ private:
     std::vector<IMenuArenaComponent*> components;
     std::map<EUnitType, CMenuArenaButtonUnit*> buttons;
     std::map<EUnitType, int> prices;
-    bool isProcessing = false;
+    CRewardedAdRequest adRequest;
     bool listensToCurrency = false;
 };
 }  // namespace Pexora

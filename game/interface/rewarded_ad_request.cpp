@@ -12,7 +12,11 @@ void CRewardedAdRequest::TryPlay(const CMenuPexora& menu, EAdSourceRewarded sour
                                  std::function<void()> onWatched)
 {
     const CMenuManager* menus = menu.GameMenuManager();
-    IRewardedAds* ads = menus != nullptr ? menus->Context().Ads : nullptr;
+    TryPlay(menus != nullptr ? menus->Context().Ads : nullptr, source, std::move(onWatched));
+}
+
+void CRewardedAdRequest::TryPlay(IRewardedAds* ads, EAdSourceRewarded source, std::function<void()> onWatched)
+{
     if (isProcessing || ads == nullptr)
         return;
     isProcessing = true;

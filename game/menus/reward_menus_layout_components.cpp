@@ -35,8 +35,7 @@ using namespace LayoutFields;
 void BindShop(CMenuShop& menu, const CLayoutFields& f)
 {
     BindMenuPexora(menu, f);
-    f.Component("scrollRect", menu.scrollRect);
-    f.Component("layoutGroup", menu.layoutGroup);
+    NamedComponents(f, "scrollRect", menu.scrollRect, "layoutGroup", menu.layoutGroup);
 }
 
 void BindShopCoins(CMenuShopCoins& item, const CLayoutFields& f)
@@ -57,9 +56,8 @@ void BindShopPack(CMenuShopCurrencyPackForAd& pack, const CLayoutFields& f)
     f.Enum("adType", pack.adType,
            {{"SmallCoinsPack", EAdSourceRewarded::SmallCoinsPack},
             {"SmallCrystalsPack", EAdSourceRewarded::SmallCrystalsPack}});
-    f.Component("currencyGraphics", pack.currencyGraphics);
-    f.Component("lockGraphic", pack.lockGraphic);
-    f.Component("button", pack.button);
+    NamedComponents(f, "currencyGraphics", pack.currencyGraphics, "lockGraphic", pack.lockGraphic, "button",
+                    pack.button);
     Image(f, "buttonImage", pack.buttonImage);
     Image(f, "adIcon", pack.adIcon);
     Text(f, "buttonText", pack.buttonText);
@@ -98,20 +96,16 @@ void BindUpgradeRow(CMenuUpgradeItem& row, const CLayoutFields& f)
 
 void BindRewardValue(SMenuDailyRewardsValue& value, const CLayoutFields& f)
 {
-    f.Component("currency", value.currency);
-    f.Component("currency", value.currencyCg);
-    f.Component("unit", value.unit);
-    f.Component("unit", value.unitCg);
+    NamedComponents(f, "currency", value.currency, "currency", value.currencyCg, "unit", value.unit, "unit",
+                    value.unitCg);
 }
 
 void BindDailyRewards(CMenuDailyRewards& menu, const CLayoutFields& f)
 {
     BindMenuPexora(menu, f);
-    f.Component("highlight", menu.highlight);
-    f.Component("buttons", menu.buttonsCg);
+    NamedComponents(f, "highlight", menu.highlight, "buttons", menu.buttonsCg);
     Text(f, "comeBackTomorrowText", menu.comeBackTomorrowText);
-    f.Component("claimButton", menu.claimButton);
-    f.Component("doubleClaimButton", menu.doubleClaimButton);
+    NamedComponents(f, "claimButton", menu.claimButton, "doubleClaimButton", menu.doubleClaimButton);
 }
 
 void BindDailyRewardsHighlight(CMenuDailyRewardsHighlight& highlight, const CLayoutFields& f)
@@ -139,13 +133,11 @@ void BindOfflineEarnings(CMenuOfflineEarnings& menu, const CLayoutFields& f)
     Transform(f, "particleSource", menu.particleSource);
     f.Component("block", menu.blockCg);
     Text(f, "blockLabel", menu.blockLabel);
-    f.Component("processing", menu.processingCg);
-    f.Component("max", menu.maxCg);
+    NamedComponents(f, "processing", menu.processingCg, "max", menu.maxCg);
     Text(f, "labelTime", menu.labelTime);
     f.Component("slider", menu.slider);
     Text(f, "labelMaxTime", menu.labelMaxTime);
-    f.Component("labelReward", menu.labelReward);
-    f.Component("adButton", menu.adButton);
+    NamedComponents(f, "labelReward", menu.labelReward, "adButton", menu.adButton);
     Text(f, "adLabel", menu.adLabel);
     f.Component("claimButton", menu.claimButton);
 }

@@ -35,9 +35,7 @@ constexpr float kLongestTrayStep = 1000.0f;
 
 void BindSlider(CUiSlider& c, const CLayoutFields& f)
 {
-    f.Component("control", c.control);
-    f.Component("slider", c.slider);
-    f.Component("clickArea", c.clickArea);
+    LayoutFields::NamedComponents(f, "control", c.control, "slider", c.slider, "clickArea", c.clickArea);
     c.enabledText = f.Node("enabledText", true);
     c.disabledText = f.Node("disabledText", true);
 }
@@ -46,17 +44,15 @@ void BindRateUs(CMenuRateUs& c, const CLayoutFields& f)
 {
     BindMenuPexora(c, f);
     LayoutFields::Transform(f, "particleSource", c.particleSource);
-    f.Component("labelReward", c.labelReward);
-    f.Component("rewardImage", c.rewardImage);
-    f.Component("rateUsButton", c.rateUsButton);
+    LayoutFields::NamedComponents(f, "labelReward", c.labelReward, "rewardImage", c.rewardImage,
+                                  "rateUsButton", c.rateUsButton);
 }
 
 void BindNewLocation(CMenuNewLocation& c, const CLayoutFields& f)
 {
     BindMenuPexora(c, f);
-    f.Component("locationNameWithBg", c.locationNameWithBg);
-    f.Component("locationVisualWithBg", c.locationVisualWithBg);
-    f.Component("shareButton", c.shareButton);
+    LayoutFields::NamedComponents(f, "locationNameWithBg", c.locationNameWithBg, "locationVisualWithBg",
+                                  c.locationVisualWithBg, "shareButton", c.shareButton);
 }
 
 void BindTrayIcons(CMenuTrayIconsManager& c, const CLayoutFields& f)
@@ -102,28 +98,20 @@ void RegisterTrayPopupsLayoutComponents()
         "CMenuSettingsQuality",
         [](CMenuSettingsQuality& c, const CLayoutFields& f)
         {
-            f.Component("leftArrow", c.leftArrow);
-            f.Component("rightArrow", c.rightArrow);
+            LayoutFields::NamedComponents(f, "leftArrow", c.leftArrow, "rightArrow", c.rightArrow);
             LayoutFields::Text(f, "qualityText", c.qualityText);
         });
-    CLayoutComponentRegistry::Register<CMenuSettingsSounds>("CMenuSettingsSounds",
-                                                            [](CMenuSettingsSounds& c, const CLayoutFields& f)
-                                                            {
-                                                                f.Component("soundSlider", c.soundSlider);
-                                                                f.Component("musicSlider", c.musicSlider);
-                                                            });
+    CLayoutComponentRegistry::Register<CMenuSettingsSounds>(
+        "CMenuSettingsSounds", [](CMenuSettingsSounds& c, const CLayoutFields& f)
+        { LayoutFields::NamedComponents(f, "soundSlider", c.soundSlider, "musicSlider", c.musicSlider); });
     CLayoutComponentRegistry::Register<CMenuSettingsRateUs>("CMenuSettingsRateUs",
                                                             [](CMenuSettingsRateUs& c, const CLayoutFields& f)
                                                             { f.Component("rateUsButton", c.rateUsButton); });
     CLayoutComponentRegistry::Register<CUiSlider>("CUiSlider", BindSlider);
     CLayoutComponentRegistry::Register<CSliderSelectable>("CSliderSelectable", NoFields<CSliderSelectable>);
     CLayoutComponentRegistry::Register<CUiSliderUpdateVisual>(
-        "CUiSliderUpdateVisual",
-        [](CUiSliderUpdateVisual& c, const CLayoutFields& f)
-        {
-            f.Component("slider", c.slider);
-            f.Component("multiImage", c.multiImage);
-        });
+        "CUiSliderUpdateVisual", [](CUiSliderUpdateVisual& c, const CLayoutFields& f)
+        { LayoutFields::NamedComponents(f, "slider", c.slider, "multiImage", c.multiImage); });
     CLayoutComponentRegistry::Register<CMenuRateUs>("CMenuRateUs", BindRateUs);
     CLayoutComponentRegistry::Register<CMenuRateUsButton>("CMenuRateUsButton",
                                                           [](CMenuRateUsButton& c, const CLayoutFields& f)

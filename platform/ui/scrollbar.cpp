@@ -4,39 +4,15 @@
 
 namespace Platform
 {
-void CScrollbar::SetDirection(ESliderDirection direction)
-{
-    m_direction = direction;
-    UpdateVisuals();
-}
-
 void CScrollbar::SetSize(float size)
 {
     m_size = std::clamp(size, 0.0f, 1.0f);
     UpdateVisuals();
 }
 
-void CScrollbar::SetHandleRect(CRectTransform* rect)
+float CScrollbar::Limit(float value) const
 {
-    m_handle = rect;
-    UpdateVisuals();
-}
-
-void CScrollbar::OnActivate()
-{
-    CSelectable::OnActivate();
-    UpdateVisuals();
-}
-
-void CScrollbar::Set(float value, bool notify)
-{
-    value = std::clamp(value, 0.0f, 1.0f);
-    if (value == m_value)
-        return;
-    m_value = value;
-    UpdateVisuals();
-    if (notify)
-        m_onValueChanged.Invoke(m_value);
+    return std::clamp(value, 0.0f, 1.0f);
 }
 
 void CScrollbar::UpdateVisuals()
@@ -45,7 +21,7 @@ void CScrollbar::UpdateVisuals()
     if (handle == nullptr)
         return;
     const int axis = DirectionAxis(m_direction);
-    const float at = DirectionReversed(m_direction) ? 1.0f - m_value : m_value;
+    const float at = DirectionReversed(m_direction) ? 1.0f - Value() : Value();
     glm::vec2 min(0.0f);
     glm::vec2 max(1.0f);
     min[axis] = at * (1.0f - m_size);

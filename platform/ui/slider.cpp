@@ -9,26 +9,20 @@ void CSlider::SetRange(float minValue, float maxValue)
 {
     m_minValue = minValue;
     m_maxValue = std::max(minValue, maxValue);
-    SetValue(m_value);
+    SetValue(Value());
     UpdateVisuals();
 }
 
 void CSlider::SetWholeNumbers(bool wholeNumbers)
 {
     m_wholeNumbers = wholeNumbers;
-    SetValue(m_value);
-}
-
-void CSlider::SetDirection(ESliderDirection direction)
-{
-    m_direction = direction;
-    UpdateVisuals();
+    SetValue(Value());
 }
 
 float CSlider::NormalizedValue() const
 {
     const float span = m_maxValue - m_minValue;
-    return span > 0.0f ? (m_value - m_minValue) / span : 0.0f;
+    return span > 0.0f ? (Value() - m_minValue) / span : 0.0f;
 }
 
 void CSlider::SetNormalizedValue(float normalized)
@@ -42,29 +36,10 @@ void CSlider::SetFillRect(CRectTransform* rect)
     UpdateVisuals();
 }
 
-void CSlider::SetHandleRect(CRectTransform* rect)
-{
-    m_handle = rect;
-    UpdateVisuals();
-}
-
-void CSlider::OnActivate()
-{
-    CSelectable::OnActivate();
-    UpdateVisuals();
-}
-
-void CSlider::Set(float value, bool notify)
+float CSlider::Limit(float value) const
 {
     value = std::clamp(value, m_minValue, m_maxValue);
-    if (m_wholeNumbers)
-        value = std::round(value);
-    if (value == m_value)
-        return;
-    m_value = value;
-    UpdateVisuals();
-    if (notify)
-        m_onValueChanged.Invoke(m_value);
+    return m_wholeNumbers ? std::round(value) : value;
 }
 
 void CSlider::UpdateVisuals()

@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "platform/ui/track_control.h"
-#include "platform/ui/ui_event.h"
 
 namespace Platform
 {
@@ -18,13 +17,7 @@ public:
     void SetRange(float minValue, float maxValue);
     bool WholeNumbers() const { return m_wholeNumbers; }
     void SetWholeNumbers(bool wholeNumbers);
-    ESliderDirection Direction() const { return m_direction; }
-    void SetDirection(ESliderDirection direction);
 
-    float Value() const { return m_value; }
-    // Clamped to the range (and rounded for whole numbers); OnValueChanged hears a change.
-    void SetValue(float value) { Set(value, true); }
-    void SetValueWithoutNotify(float value) { Set(value, false); }
     // 0 at the minimum, 1 at the maximum.
     float NormalizedValue() const;
     void SetNormalizedValue(float normalized);
@@ -33,17 +26,11 @@ public:
     // placed at the value; either may be missing.
     CRectTransform* FillRect() const { return m_fill.Get(); }
     void SetFillRect(CRectTransform* rect);
-    CRectTransform* HandleRect() const { return m_handle.Get(); }
-    void SetHandleRect(CRectTransform* rect);
-
-    CUiEvent<float>& OnValueChanged() { return m_onValueChanged; }
-
-protected:
-    void OnActivate() override;
 
 private:
-    void Set(float value, bool notify);
-    void UpdateVisuals();
+    // Clamped to the range (and rounded for whole numbers).
+    float Limit(float value) const override;
+    void UpdateVisuals() override;
     void UpdateDrag(const SPointerEventData& data) override;
     int Axis() const { return DirectionAxis(m_direction); }
     bool Reversed() const { return DirectionReversed(m_direction); }
@@ -51,9 +38,6 @@ private:
     float m_minValue = 0.0f;
     float m_maxValue = 1.0f;
     bool m_wholeNumbers = false;
-    ESliderDirection m_direction = ESliderDirection::LeftToRight;
-    float m_value = 0.0f;
     CHandle<CRectTransform> m_fill;
-    CUiEvent<float> m_onValueChanged;
 };
 }  // namespace Platform

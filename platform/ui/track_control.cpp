@@ -5,6 +5,35 @@
 
 namespace Platform
 {
+void CTrackControl::SetDirection(ESliderDirection direction)
+{
+    m_direction = direction;
+    UpdateVisuals();
+}
+
+void CTrackControl::SetHandleRect(CRectTransform* rect)
+{
+    m_handle = rect;
+    UpdateVisuals();
+}
+
+void CTrackControl::OnActivate()
+{
+    CSelectable::OnActivate();
+    UpdateVisuals();
+}
+
+void CTrackControl::Set(float value, bool notify)
+{
+    value = Limit(value);
+    if (value == m_value)
+        return;
+    m_value = value;
+    UpdateVisuals();
+    if (notify)
+        m_onValueChanged.Invoke(m_value);
+}
+
 void CTrackControl::OnPointerDown(SPointerEventData& data)
 {
     CSelectable::OnPointerDown(data);

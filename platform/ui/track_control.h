@@ -6,6 +6,7 @@
 
 #include "platform/object/life_token.h"
 #include "platform/ui/selectable.h"
+#include "platform/ui/ui_event.h"
 
 namespace Platform
 {
@@ -30,20 +31,44 @@ inline bool DirectionReversed(ESliderDirection direction)
     return direction == ESliderDirection::RightToLeft || direction == ESliderDirection::TopToBottom;
 }
 
-// A control set by pressing or dragging along a track, with a handle that can be grabbed: the slider
-// and the scroll bar. What a pointer position means is the control's own.
+// A value set by pressing or dragging along a track, with a handle that can be grabbed: the slider
+// and the scroll bar. What values it keeps, what a pointer position means and how the value is shown
+// are the control's own.
 class CTrackControl : public CSelectable, public IInitializePotentialDragHandler, public IDragHandler
 {
 public:
+    ESliderDirection Direction() const { return m_direction; }
+    void SetDirection(ESliderDirection direction);
+    float Value() const { return m_value; }
+    // Kept as the control allows (Limit); OnValueChanged hears a change.
+    void SetValue(float value) { Set(value, true); }
+    void SetValueWithoutNotify(float value) { Set(value, false); }
+    CRectTransform* HandleRect() const { return m_handle.Get(); }
+    void SetHandleRect(CRectTransform* rect);
+
+    CUiEvent<float>& OnValueChanged() { return m_onValueChanged; }
+
     void OnPointerDown(SPointerEventData& data) override;
     void OnInitializePotentialDrag(SPointerEventData& data) override;
     void OnDrag(SPointerEventData& data) override;
 
 protected:
+    void OnActivate() override;
+    // The value the control keeps for the one asked for.
+    virtual float Limit(float value) const = 0;
+    // Shows the value on the handle and whatever else the control has.
+    virtual void UpdateVisuals() = 0;
     // Follows the pointer, less where the handle was grabbed (m_grabOffset).
     virtual void UpdateDrag(const SPointerEventData& data) = 0;
 
     CHandle<CRectTransform> m_handle;
     glm::vec2 m_grabOffset{0.0f};  // where the handle was grabbed, from its centre
+    ESliderDirection m_direction = ESliderDirection::LeftToRight;
+
+private:
+    void Set(float value, bool notify);
+
+    float m_value = 0.0f;
+    CUiEvent<float> m_onValueChanged;
 };
 }  // namespace Platform

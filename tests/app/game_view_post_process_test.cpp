@@ -18,6 +18,7 @@
 #include "platform/ui/image.h"
 #include "platform/window/sdl_window.h"
 #include "tests/app/frame_action.h"
+#include "tests/app/menu_picture.h"
 #include "tests/app/scratch_folder.h"
 #include "tests/common/gl_window.h"
 #include "tests/common/png_reader.h"
@@ -25,6 +26,7 @@
 namespace
 {
 using PexoraTest::CFrameAction;
+using PexoraTest::DifferentShare;
 using VelmoEngine::CPostProcessBase;
 using VelmoEngine::CPostProcessController;
 
@@ -86,17 +88,6 @@ protected:
     {
         const size_t at = (static_cast<size_t>(image.Height / 2) * image.Width + image.Width / 2) * 4;
         return {image.Rgba[at], image.Rgba[at + 1], image.Rgba[at + 2]};
-    }
-
-    static double DifferentShare(const Platform::SImage& a, const Platform::SImage& b)
-    {
-        if (a.Rgba.size() != b.Rgba.size() || a.Rgba.empty())
-            return 1.0;
-        size_t different = 0;
-        for (size_t i = 0; i + 3 < a.Rgba.size(); i += 4)
-            different +=
-                a.Rgba[i] != b.Rgba[i] || a.Rgba[i + 1] != b.Rgba[i + 1] || a.Rgba[i + 2] != b.Rgba[i + 2];
-        return static_cast<double>(different) / static_cast<double>(a.Rgba.size() / 4);
     }
 
     PexoraTest::CScratchFolder scratch;

@@ -29,6 +29,7 @@
 #include "platform/ui/text.h"
 #include "platform/window/sdl_window.h"
 #include "tests/app/frame_action.h"
+#include "tests/app/menu_picture.h"
 #include "tests/app/scratch_folder.h"
 #include "tests/common/gl_window.h"
 #include "tests/common/png_reader.h"
@@ -36,6 +37,7 @@
 namespace
 {
 using PexoraTest::CFrameAction;
+using PexoraTest::DifferentShare;
 using namespace Pexora;
 
 // What a counter showed and where, on the last frame.
@@ -163,17 +165,6 @@ protected:
         EXPECT_EQ(app.Run(), kExitOk);
         run.Image = PexoraTest::ReadPng(shot);
         return run;
-    }
-
-    static double DifferentShare(const Platform::SImage& a, const Platform::SImage& b)
-    {
-        if (a.Rgba.size() != b.Rgba.size() || a.Rgba.empty())
-            return 1.0;
-        size_t different = 0;
-        for (size_t i = 0; i + 3 < a.Rgba.size(); i += 4)
-            different +=
-                a.Rgba[i] != b.Rgba[i] || a.Rgba[i + 1] != b.Rgba[i + 1] || a.Rgba[i + 2] != b.Rgba[i + 2];
-        return static_cast<double>(different) / static_cast<double>(a.Rgba.size() / 4);
     }
 
     PexoraTest::CScratchFolder scratch;

@@ -32,6 +32,7 @@ namespace Pexora
 namespace
 {
 using LayoutFields::Image;
+using LayoutFields::NamedComponents;
 using LayoutFields::OptionalRect;
 using LayoutFields::Text;
 using LayoutFields::Transform;
@@ -60,17 +61,14 @@ void AdClaimLook(const CLayoutFields& f, CAdClaimLook& look, VelmoEngine::CUiTex
 void BindSupportPack(CMenuSupportPack& c, const CLayoutFields& f)
 {
     BindMenuPexora(c, f);
-    f.Component("crystalsButton", c.crystalsButton);
-    f.Component("adButton", c.adButton);
-    f.Component("bestUnit", c.bestUnit);
-    f.Component("coinsBonus", c.coinsBonus);
+    NamedComponents(f, "crystalsButton", c.crystalsButton, "adButton", c.adButton, "bestUnit", c.bestUnit,
+                    "coinsBonus", c.coinsBonus);
 }
 
 void BindAntForFree(CMenuAntForFree& c, const CLayoutFields& f)
 {
     BindMenuPexora(c, f);
-    f.Component("pool", c.pool);
-    f.Component("claimButton", c.claimButton);
+    NamedComponents(f, "pool", c.pool, "claimButton", c.claimButton);
 }
 
 void BindAntForFreePool(CMenuAntForFreePool& c, const CLayoutFields& f)
@@ -84,8 +82,7 @@ void BindAntForFreePool(CMenuAntForFreePool& c, const CLayoutFields& f)
 void BindBonusIncome(CMenuBonusIncome& c, const CLayoutFields& f)
 {
     BindMenuPexora(c, f);
-    f.Component("claimButton", c.claimButton);
-    f.Component("reward", c.reward);
+    NamedComponents(f, "claimButton", c.claimButton, "reward", c.reward);
 }
 }  // namespace
 
@@ -113,8 +110,7 @@ void RegisterArenaOffersLayoutComponents()
         "CMenuAntForFreePoolUnit",
         [](CMenuAntForFreePoolUnit& c, const CLayoutFields& f)
         {
-            f.Component("card", c.card);
-            f.Component("canvasGroup", c.canvasGroup);
+            NamedComponents(f, "card", c.card, "canvasGroup", c.canvasGroup);
             OptionalRect(f, "wrapper", c.wrapper);
         });
     CLayoutComponentRegistry::Register<CMenuAntForFreeClaimButton>(

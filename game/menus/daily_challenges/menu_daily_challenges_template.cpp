@@ -137,7 +137,7 @@ void CMenuDailyChallengesTemplate::OnClaim()
     if (context->Audio != nullptr)
         context->Audio->Play(EAudio::Click);
     // A second press while the ad runs must not ask for another.
-    if (!IsFinished() || adRunning)
+    if (!IsFinished() || adRequest.IsProcessing())
         return;
     const EDailyChallenge id = data->Id();
     if (!data->RewardTaken())
@@ -149,24 +149,21 @@ void CMenuDailyChallengesTemplate::OnClaim()
             context->ReportChallengeClaim(id, false);
         return;
     }
-    if (data->DoubleRewardTaken() || context->Ads == nullptr)
+    if (data->DoubleRewardTaken())
         return;
-    adRunning = true;
     // The row may be repainted with another day's challenge while the ad runs; the claim is for this one.
     CDailyChallenge* claimed = data;
-    context->Ads->TryPlayAd(
-        [this, claimed, id]
-        {
-            adRunning = false;
-            if (data != claimed || claimed->DoubleRewardTaken())
-                return;
-            claimed->SetDoubleRewardTaken();
-            AddDailyReward();
-            Repaint(*claimed);
-            if (const SMenuManagerContext* c = menu->Context(); c->ReportChallengeClaim)
-                c->ReportChallengeClaim(id, true);
-        },
-        [this] { adRunning = false; }, EAdSourceRewarded::DailyChallenges);
+    adRequest.TryPlay(context->Ads, EAdSourceRewarded::DailyChallenges,
+                      [this, claimed, id]
+                      {
+                          if (data != claimed || claimed->DoubleRewardTaken())
+                              return;
+                          claimed->SetDoubleRewardTaken();
+                          AddDailyReward();
+                          Repaint(*claimed);
+                          if (const SMenuManagerContext* c = menu->Context(); c->ReportChallengeClaim)
+                              c->ReportChallengeClaim(id, true);
+                      });
 }
 
 void CMenuDailyChallengesTemplate::AddDailyReward()

@@ -6,6 +6,7 @@
 #include "engine/presentation/menus/menu_part.h"
 #include "engine/presentation/widgets/ui_image.h"
 #include "engine/presentation/widgets/ui_text.h"
+#include "game/interface/rewarded_ad_request.h"
 #include "platform/object/component.h"
 
 namespace VelmoEngine
@@ -83,7 +84,7 @@ private:
     CDailyChallenge* data = nullptr;
     const CConfigDailyChallenge* config = nullptr;
     CUiMarker* marker = nullptr;
-    bool adRunning = false;
+    CRewardedAdRequest adRequest;
     int clickListener = -1;
 };
 }  // namespace Pexora

@@ -169,7 +169,7 @@ bool CMenuDailyRewards::CanAddUnit(int units) const
 void CMenuDailyRewards::OnClaim()
 {
     PlaySound(EAudio::Click);
-    if (!buttonsShown || adRunning || !CanClaimToday() || !CanAddUnit(1))
+    if (!buttonsShown || adRequest.IsProcessing() || !CanClaimToday() || !CanAddUnit(1))
         return;
     AddReward(false);
     FinishClaim();
@@ -178,20 +178,17 @@ void CMenuDailyRewards::OnClaim()
 void CMenuDailyRewards::OnDoubleClaim()
 {
     PlaySound(EAudio::Click);
-    if (!buttonsShown || adRunning || !CanClaimToday() || !CanAddUnit(2) || context->Ads == nullptr)
+    if (!buttonsShown || adRequest.IsProcessing() || !CanClaimToday() || !CanAddUnit(2))
         return;
-    adRunning = true;
-    context->Ads->TryPlayAd(
-        [this]
-        {
-            adRunning = false;
-            // The day may have been claimed meanwhile (the calendar shut and opened again).
-            if (!CanClaimToday())
-                return;
-            AddReward(true);
-            FinishClaim();
-        },
-        [this] { adRunning = false; }, EAdSourceRewarded::DailyRewards);
+    adRequest.TryPlay(context->Ads, EAdSourceRewarded::DailyRewards,
+                      [this]
+                      {
+                          // The day may have been claimed meanwhile (the calendar shut and opened again).
+                          if (!CanClaimToday())
+                              return;
+                          AddReward(true);
+                          FinishClaim();
+                      });
 }
 
 void CMenuDailyRewards::AddReward(bool isDoubleReward)

@@ -6,6 +6,7 @@
 #include "engine/presentation/widgets/ui_text.h"
 #include "game/interface/menu_id.h"
 #include "game/interface/menu_pexora.h"
+#include "game/interface/rewarded_ad_request.h"
 #include "game/model/config/config_ids.h"
 #include "game/model/config/currency.h"
 #include "game/model/economy/daily_reward_calendar.h"
@@ -83,7 +84,7 @@ private:
     std::vector<CMenuDailyRewardsTemplate*> templates;
     EDailyReward activeReward = EDailyReward::None;
     bool buttonsShown = false;
-    bool adRunning = false;
+    CRewardedAdRequest adRequest;
     Platform::CRoutineHandle closeTimer;
     Platform::CTweenHandle textFade;
 };

@@ -166,21 +166,18 @@ void CMenuShopCurrencyPackForAd::OnButtonClick()
     }
     // Whatever made the button pressable again (the menu's opening, a new day's repaint), the day's
     // count is the last word.
-    if (adRunning || IsSoldOutToday() || context->Ads == nullptr)
+    if (adRequest.IsProcessing() || IsSoldOutToday() || context->Ads == nullptr)
     {
         Repaint();
         return;
     }
-    adRunning = true;
-    context->Ads->TryPlayAd(
-        [this, context]
-        {
-            adRunning = false;
-            adData->SetAdWatched(CTime::GetDay());
-            Grant();
-            SInterfaceAnalytics::Call(context->Analytics.BuyShopItem, Id);
-        },
-        [this] { adRunning = false; }, adType);
+    adRequest.TryPlay(context->Ads, adType,
+                      [this, context]
+                      {
+                          adData->SetAdWatched(CTime::GetDay());
+                          Grant();
+                          SInterfaceAnalytics::Call(context->Analytics.BuyShopItem, Id);
+                      });
 }
 
 void CMenuShopCurrencyPackForAd::Grant()

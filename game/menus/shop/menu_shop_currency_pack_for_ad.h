@@ -3,6 +3,7 @@
 #include "engine/presentation/menus/menu_part.h"
 #include "engine/presentation/widgets/ui_image.h"
 #include "engine/presentation/widgets/ui_text.h"
+#include "game/interface/rewarded_ad_request.h"
 #include "game/model/config/config_field_enums.h"
 #include "game/model/config/currency.h"
 #include "game/model/player_data/player_data_enums.h"
@@ -59,7 +60,7 @@ public:
     // Taken as often as today allows: free claim gone and the day's ads watched. A count of an earlier
     // day is dropped first.
     bool IsSoldOutToday();
-    bool IsAdRunning() const { return adRunning; }
+    bool IsAdRunning() const { return adRequest.IsProcessing(); }
     CUiMarker* Marker() const { return marker; }
 
 private:
@@ -78,6 +79,6 @@ private:
     glm::vec2 defaultTextAnchoredPosition{0.0f};
     glm::vec2 defaultTextSizeDelta{0.0f};
     CUiMarker* marker = nullptr;
-    bool adRunning = false;
+    CRewardedAdRequest adRequest;
 };
 }  // namespace Pexora
