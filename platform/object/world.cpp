@@ -385,11 +385,16 @@ void CWorld::TeardownComponent(CComponent& component)
     LeaveWalks(component);
 }
 
-void CWorld::TeardownTree(CObject& object)
+void CWorld::TeardownComponentsOf(CObject& object)
 {
     for (size_t i = 0; i < object.m_components.size(); ++i)
         if (object.m_components[i]->m_token->Alive)
             TeardownComponent(*object.m_components[i]);
+}
+
+void CWorld::TeardownTree(CObject& object)
+{
+    TeardownComponentsOf(object);
     const std::vector<CObject*> children = object.m_children;
     for (CObject* child : children)
         TeardownTree(*child);
@@ -398,9 +403,7 @@ void CWorld::TeardownTree(CObject& object)
 void CWorld::DestroyNow(CObject& object)
 {
     object.m_destroyPending = true;
-    for (size_t i = 0; i < object.m_components.size(); ++i)
-        if (object.m_components[i]->m_token->Alive)
-            TeardownComponent(*object.m_components[i]);
+    TeardownComponentsOf(object);
     // Children after their parent; copy, since teardown may re-parent.
     const std::vector<CObject*> children = object.m_children;
     for (CObject* child : children)

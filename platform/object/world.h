@@ -139,6 +139,7 @@ private:
     void RunBegins();
     void RunTicks(bool late);
     void ApplyDestroys();
+    void TeardownComponentsOf(CObject& object);
     void TeardownTree(CObject& object);
     void DestroyNow(CObject& object);
     void TeardownComponent(CComponent& component);

@@ -28,32 +28,26 @@ void CAutoplayWorldMap::Play()
             finger.TryPress(EMenuId::MainPanel, AutoplayNodes::kMainPanelBattle);
         return;
     }
-    if (!challengesVisited && finger.TryPress(EMenuId::MainPanel, AutoplayNodes::kMainPanelDaily))
+    // Each place once a visit of the map, in this order, then back to battle.
+    struct SPlace
     {
-        challengesVisited = true;
-        return;
-    }
-    if (!shopVisited && finger.TryPress(EMenuId::MainPanel, AutoplayNodes::kMainPanelShop))
-    {
-        shopVisited = true;
-        return;
-    }
-    if (!upgradesVisited && finger.TryPress(EMenuId::MainPanel, AutoplayNodes::kMainPanelUpgrades))
-    {
-        upgradesVisited = true;
-        return;
-    }
-    if (!treasureHuntVisited && finger.TryPress(EMenuId::World, AutoplayNodes::kWorldTreasureHunt))
-    {
-        treasureHuntVisited = true;
-        return;
-    }
+        EMenuId Menu;
+        const char* Node;
+    };
+    static constexpr std::array<SPlace, kPlaceCount> kPlaces{
+        {{EMenuId::MainPanel, AutoplayNodes::kMainPanelDaily},
+         {EMenuId::MainPanel, AutoplayNodes::kMainPanelShop},
+         {EMenuId::MainPanel, AutoplayNodes::kMainPanelUpgrades},
+         {EMenuId::World, AutoplayNodes::kWorldTreasureHunt}}};
+    for (size_t place = 0; place < kPlaces.size(); ++place)
+        if (!placesVisited[place] && finger.TryPress(kPlaces[place].Menu, kPlaces[place].Node))
+        {
+            placesVisited[place] = true;
+            return;
+        }
     if (finger.TryPress(EMenuId::World, AutoplayNodes::kWorldPlay))
     {
-        challengesVisited = false;
-        shopVisited = false;
-        upgradesVisited = false;
-        treasureHuntVisited = false;
+        placesVisited = {};
         shopPacksTried = 0;
     }
 }

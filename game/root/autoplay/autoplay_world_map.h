@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 
 namespace Pexora
@@ -31,10 +32,9 @@ private:
     CAutoplayScreen& screen;
     CAutoplayFinger& finger;
     // On this visit of the map.
-    bool challengesVisited = false;
-    bool shopVisited = false;
-    bool upgradesVisited = false;
-    bool treasureHuntVisited = false;
+    // The daily challenges, the shop, the upgrades and the treasure hunt.
+    static constexpr size_t kPlaceCount = 4;
+    std::array<bool, kPlaceCount> placesVisited{};
     size_t shopPacksTried = 0;
 };
 }  // namespace Pexora
